@@ -1,0 +1,73 @@
+// The two layout commands: the listing by booklets and the whole-book listing.
+#include "layout/listings.h"
+
+#include "layout/panel.h"
+#include "layout/request.h"
+#include "layout/sides.h"
+
+using namespace Qt::StringLiterals;
+
+// A whole-book line closes once the second side's text, trailing comma counted, is longer than this.
+static constexpr qsizetype LineLimit = 246;
+
+static void AppendPages(qint32 position)
+{
+    State.Side1Text += QString::number(State.Side1Pages.at(position)) + u',';
+    State.Side2Text += QString::number(State.Side2Pages.at(position)) + u',';
+}
+
+static void WriteLines(const QString &heading)
+{
+    State.Side1Text.chop(1);
+    State.Side2Text.chop(1);
+    Panel->side1->Add(heading);
+    Panel->side1->Add(State.Side1Text);
+    Panel->side2->Add(heading);
+    Panel->side2->Add(State.Side2Text);
+    State.Side1Text.clear();
+    State.Side2Text.clear();
+}
+
+static void RunLayoutCommand(void (*listing)())
+{
+    ResetOutputs();
+    if (!CheckRequest())
+        return;
+    BuildSides();
+    listing();
+    ReleaseSides();
+}
+
+static void ListBooklets()
+{
+    const qint32 h = State.BookletSize / 2;
+    for (qint32 k = 0; k < State.BookletCount;) {
+        for (qint32 p = 0; p < h; ++p)
+            AppendPages(h * k + p);
+        ++k;
+        WriteLines(u"Буклет "_s + QString::number(k) + u" : "_s);
+    }
+}
+
+static void ListLines()
+{
+    qint32 n = 1;
+    for (qint32 p = 0; p < State.HalfCount;) {
+        AppendPages(p);
+        ++p;
+        if (State.Side2Text.size() > LineLimit || p == State.HalfCount) {
+            WriteLines(u"Линия "_s + QString::number(n) + u" : "_s);
+            ++n;
+        }
+    }
+}
+
+void ListByBooklets()
+{
+    RunLayoutCommand(ListBooklets);
+}
+
+void ListWholeBook()
+{
+    RunLayoutCommand(ListLines);
+}

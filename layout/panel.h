@@ -1,0 +1,38 @@
+// What the layout logic needs of the window's controls, and the one reference through which it reaches them.
+#pragma once
+
+#include <QString>
+
+struct TextInput
+{
+    virtual ~TextInput() = default;
+    virtual QString Text() const = 0;
+    virtual void SetFocus() = 0;
+};
+
+struct Caption
+{
+    virtual ~Caption() = default;
+    virtual void SetCaption(const QString &text) = 0;
+};
+
+struct Lines
+{
+    virtual ~Lines() = default;
+    virtual void Clear() = 0;
+    virtual void Add(const QString &line) = 0;
+};
+
+struct PanelControls
+{
+    TextInput *edInput = nullptr;
+    TextInput *sbukl = nullptr;
+    Caption *errb = nullptr;
+    Caption *errb1 = nullptr;
+    Caption *errbukl = nullptr;
+    Lines *side1 = nullptr;
+    Lines *side2 = nullptr;
+};
+
+// Set by the main window when it is created; tests point it at stand-ins.
+extern PanelControls *Panel;

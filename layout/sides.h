@@ -1,0 +1,8 @@
+// The two sheet-side sequences: which page goes on which side of which sheet.
+#pragma once
+
+// Fills State.Side1Pages and State.Side2Pages for a request that passed CheckRequest.
+void BuildSides();
+
+// Empties both sequences and frees their storage.
+void ReleaseSides();

@@ -1,0 +1,167 @@
+// The page-count field of the real window, driven by key sequences, pastes and focus changes.
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "windowfixture.h"
+
+using namespace Qt::StringLiterals;
+
+class tst_MaskEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initializeApplication(); }
+    void keys_data();
+    void keys();
+    void pasteFromMenuAndMiddleButton();
+    void focusDoesNotSelect();
+};
+
+void tst_MaskEdit::keys_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("refused");
+
+    auto typed = [](const QString &keys) {
+        QTestEventList events;
+        events.addKeyClicks(keys);
+        return events;
+    };
+
+    QTest::newRow("untouched") << QString() << QTestEventList() << u"      "_s << QString() << 0;
+    QTest::newRow("two digits") << QString() << typed(u"12"_s) << u"12    "_s << u"12    "_s << 0;
+    QTest::newRow("leading zeros")
+            << QString() << typed(u"000016"_s) << u"000016"_s << u"000016"_s << 0;
+    QTest::newRow("letter refused")
+            << QString() << typed(u"1a"_s) << u"1     "_s << u"1     "_s << 1;
+    QTest::newRow("minus refused") << QString() << typed(u"-"_s) << u"      "_s << QString() << 1;
+    QTest::newRow("blank refused")
+            << QString() << typed(u"1 2"_s) << u"12    "_s << u"12    "_s << 1;
+    QTest::newRow("seventh digit refused")
+            << QString() << typed(u"1234567"_s) << u"123456"_s << u"123456"_s << 1;
+
+    QTestEventList overwrite = typed(u"123"_s);
+    overwrite.addKeyClick(Qt::Key_Home);
+    overwrite.addKeyClicks(u"9"_s);
+    QTest::newRow("typing overwrites") << QString() << overwrite << u"923   "_s << u"923   "_s << 0;
+
+    QTestEventList deleteMiddle = typed(u"123"_s);
+    deleteMiddle.addKeyClick(Qt::Key_Home);
+    deleteMiddle.addKeyClick(Qt::Key_Right);
+    deleteMiddle.addKeyClick(Qt::Key_Delete);
+    QTest::newRow("delete leaves a blank")
+            << QString() << deleteMiddle << u"1 3   "_s << u"1 3   "_s << 0;
+
+    QTestEventList backspaceMiddle = typed(u"123"_s);
+    backspaceMiddle.addKeyClick(Qt::Key_Left);
+    backspaceMiddle.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("backspace leaves a blank")
+            << QString() << backspaceMiddle << u"1 3   "_s << u"1 3   "_s << 0;
+
+    QTestEventList allDeleted = typed(u"12"_s);
+    allDeleted.addKeyClick(Qt::Key_Backspace);
+    allDeleted.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("all digits deleted") << QString() << allDeleted << u"      "_s << QString() << 0;
+
+    QTestEventList fromThird;
+    fromThird.addKeyClick(Qt::Key_Right);
+    fromThird.addKeyClick(Qt::Key_Right);
+    fromThird.addKeyClicks(u"12"_s);
+    QTest::newRow("leading blanks not read")
+            << QString() << fromThird << u"  12  "_s << u"12  "_s << 0;
+
+    QTestEventList escape = typed(u"12"_s);
+    escape.addKeyClick(Qt::Key_Escape);
+    QTest::newRow("escape restores empty") << QString() << escape << u"      "_s << QString() << 0;
+
+    QTestEventList escapeAfterRefocus = typed(u"12"_s);
+    escapeAfterRefocus.addKeyClick(Qt::Key_Left);
+    escapeAfterRefocus.addKeyClick(Qt::Key_Backspace);
+    escapeAfterRefocus.addKeyClick(Qt::Key_Tab);
+    escapeAfterRefocus.addKeyClick(Qt::Key_Backtab);
+    escapeAfterRefocus.addKeyClicks(u"9"_s);
+    escapeAfterRefocus.addKeyClick(Qt::Key_Escape);
+    QTest::newRow("escape restores contents of last focus")
+            << QString() << escapeAfterRefocus << u" 2    "_s << u"2    "_s << 0;
+
+    QTestEventList paste;
+    paste.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    QTest::newRow("paste: non-digit leaves a blank")
+            << u"1a2"_s << paste << u"1 2   "_s << u"1 2   "_s << 0;
+    QTest::newRow("paste: beyond six dropped")
+            << u"12345678"_s << paste << u"123456"_s << u"123456"_s << 0;
+    QTestEventList pasteAtCursor = typed(u"12"_s);
+    pasteAtCursor.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::newRow("paste: fills from the cursor")
+            << u"-3x"_s << pasteAtCursor << u"12 3  "_s << u"12 3  "_s << 0;
+}
+
+void tst_MaskEdit::keys()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, shown);
+    QFETCH(QString, text);
+    QFETCH(int, refused);
+
+    WindowFixture window;
+    QVERIFY(window.ok);
+    QApplication::clipboard()->setText(clipboard);
+    QSignalSpy rejected(window->edInput, &QLineEdit::inputRejected);
+
+    events.simulate(window->edInput);
+
+    QCOMPARE(window->edInput->displayText(), shown);
+    QCOMPARE(window->edInput->maskedText(), text);
+    QCOMPARE(rejected.count(), refused);
+}
+
+void tst_MaskEdit::pasteFromMenuAndMiddleButton()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    MaskEdit *field = window->edInput;
+    QApplication::clipboard()->setText(u"7.5"_s);
+
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &menuEvent);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const auto actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [&](QAction *action) {
+        return action->text().endsWith(u'\t' + shortcut);
+    });
+    QVERIFY(paste != actions.end());
+    (*paste)->trigger();
+    menu->close();
+    QCOMPARE(field->maskedText(), u"7 5   "_s);
+
+    if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("This platform has no selection clipboard");
+    field->setText(QString());
+    QApplication::clipboard()->setText(u"4b4"_s, QClipboard::Selection);
+    QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(2, 5));
+    QCOMPARE(field->maskedText(), u"4 4   "_s);
+}
+
+void tst_MaskEdit::focusDoesNotSelect()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    QTest::keyClicks(window->edInput, u"123"_s);
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    QTest::keyClick(window.get(), Qt::Key_Backtab);
+    QVERIFY(window->edInput->hasFocus());
+    QVERIFY(!window->edInput->hasSelectedText());
+}
+
+QTEST_MAIN(tst_MaskEdit)
+#include "tst_maskedit.moc"

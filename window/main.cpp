@@ -1,0 +1,14 @@
+// Program entry: prepare the application, create the main window, run until it closes.
+#include <QApplication>
+
+#include "window/platform.h"
+#include "window/tpanelzelmora.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    initializeApplication();
+    TPanelzelmora window;
+    showCentered(&window);
+    return application.exec();
+}

@@ -1,0 +1,31 @@
+// The six-position page-count field: digits only, blanks where no digit is.
+#pragma once
+
+#include <QLineEdit>
+
+class QMenu;
+
+class MaskEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit MaskEdit(QWidget *parent = nullptr);
+
+    // The six positions less the blanks before the first digit; empty when no digit is there.
+    QString maskedText() const;
+
+    // Fills the positions from the cursor on, a blank for each non-digit; the rest is dropped.
+    void pasteText(const QString &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    static QAction *pasteAction(QMenu *menu);
+
+    QString contentsOnFocus;
+};

@@ -1,0 +1,102 @@
+// The small platform layer: what the program expects of its application framework and Qt lacks.
+#include "window/platform.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+void initializeApplication()
+{
+    // The window asks for a face that Linux desktops lack; this one has Cyrillic and close metrics.
+    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
+    // The toolkit's own words (the fields' context menus, the box's button) in the user's language.
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Russian), u"qtbase"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    QApplication::setWindowIcon(QIcon(u":/zelmora.ico"_s));
+}
+
+QString titleFromFileName(const QString &fileName)
+{
+    const QString title = fileName.section(u'.', 0, 0);
+    return title.left(1) + title.mid(1).toLower();
+}
+
+QString applicationTitle()
+{
+    return titleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+void showErrorBox(QWidget *window, const std::exception &error)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(),
+                    QString::fromUtf8(error.what()) + u'.', QMessageBox::Ok, window);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void runHandler(QWidget *window, const std::function<void()> &handler)
+{
+    // Qt is built without exception support: nothing may unwind through its event code.
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        showErrorBox(window, error);
+    }
+}
+
+namespace {
+
+class FirstActivationFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    FirstActivationFilter(QWidget *window, std::function<void()> handler)
+        : QObject(window), handler(std::move(handler))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Later activations only return the focus to the control that had it; Qt does that itself.
+        if (event->type() == QEvent::WindowActivate) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            handler();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> handler;
+};
+
+} // namespace
+
+void onFirstActivation(QWidget *window, const std::function<void()> &handler)
+{
+    new FirstActivationFilter(window, handler);
+}
+
+void showCentered(QWidget *window)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    window->setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen));
+    window->show();
+}
+
+#include "platform.moc"

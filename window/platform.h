@@ -1,0 +1,40 @@
+// The small platform layer: what the program expects of its application framework and Qt lacks.
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// Prepares the application before the window is created: the font face and the window icon.
+void initializeApplication();
+
+// The executable's file name without folder, cut at its first full stop, later letters in lower case.
+QString titleFromFileName(const QString &fileName);
+QString applicationTitle();
+
+// The standard error box: the message with a full stop, the error icon, OK, the application title.
+void showErrorBox(QWidget *window, const std::exception &error);
+
+// Runs a handler; an error that escapes it is shown in the error box before it can reach Qt's code.
+void runHandler(QWidget *window, const std::function<void()> &handler);
+
+// Calls the handler once, on the window's first activation.
+void onFirstActivation(QWidget *window, const std::function<void()> &handler);
+
+// Shows the window centred on its screen.
+void showCentered(QWidget *window);
+
+template <class Window>
+void bindClick(QAbstractButton *button, Window *window, void (Window::*handler)(QObject *))
+{
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [=] { runHandler(window, [=] { (window->*handler)(button); }); });
+}
+
+template <class Window>
+void bindFirstActivation(Window *window, void (Window::*handler)(QObject *))
+{
+    onFirstActivation(window, [=] { runHandler(window, [=] { (window->*handler)(window); }); });
+}

@@ -1,0 +1,55 @@
+// The main window: its controls come from the stored form, its handlers run the commands.
+#include "window/tpanelzelmora.h"
+
+#include "layout/listings.h"
+#include "layout/request.h"
+#include "window/platform.h"
+
+TPanelzelmora *Panelzelmora = nullptr;
+
+TPanelzelmora::TPanelzelmora(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+    controls = std::make_unique<WindowControls>(*this);
+    Panelzelmora = this;
+    Panel = controls->panel();
+
+    bindClick(raschbook, this, &TPanelzelmora::bbResultClick);
+    bindClick(Clearer, this, &TPanelzelmora::bbRunClick);
+    bindClick(Quiter, this, &TPanelzelmora::QuiterClick);
+    bindClick(raschbukl, this, &TPanelzelmora::raschbuklClick);
+    bindFirstActivation(this, &TPanelzelmora::FormActivate);
+}
+
+TPanelzelmora::~TPanelzelmora()
+{
+    Panel = nullptr;
+    Panelzelmora = nullptr;
+}
+
+void TPanelzelmora::bbRunClick(QObject *)
+{
+    ResetOutputs();
+    edInput->setText(QString());
+    edInput->setFocus();
+}
+
+void TPanelzelmora::FormActivate(QObject *)
+{
+    edInput->setFocus();
+}
+
+void TPanelzelmora::bbResultClick(QObject *)
+{
+    ListWholeBook();
+}
+
+void TPanelzelmora::QuiterClick(QObject *)
+{
+    close();
+}
+
+void TPanelzelmora::raschbuklClick(QObject *)
+{
+    ListByBooklets();
+}

@@ -1,0 +1,71 @@
+// The window's controls as the layout logic sees them.
+#pragma once
+
+#include "layout/panel.h"
+
+class MaskEdit;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+
+namespace Ui {
+class TPanelzelmora;
+}
+
+class FieldInput : public TextInput
+{
+public:
+    explicit FieldInput(MaskEdit *field) : field(field) { }
+    QString Text() const override;
+    void SetFocus() override;
+
+private:
+    MaskEdit *field;
+};
+
+class ListInput : public TextInput
+{
+public:
+    explicit ListInput(QComboBox *list) : list(list) { }
+    QString Text() const override;
+    void SetFocus() override;
+
+private:
+    QComboBox *list;
+};
+
+class LabelCaption : public Caption
+{
+public:
+    explicit LabelCaption(QLabel *label) : label(label) { }
+    void SetCaption(const QString &text) override;
+
+private:
+    QLabel *label;
+};
+
+class MemoLines : public Lines
+{
+public:
+    explicit MemoLines(QPlainTextEdit *memo) : memo(memo) { }
+    void Clear() override;
+    void Add(const QString &line) override;
+
+private:
+    QPlainTextEdit *memo;
+};
+
+// Adapters over the named controls of one window, gathered for the layout logic.
+class WindowControls
+{
+public:
+    explicit WindowControls(const Ui::TPanelzelmora &ui);
+    PanelControls *panel() { return &controls; }
+
+private:
+    FieldInput edInput;
+    ListInput sbukl;
+    LabelCaption errb, errb1, errbukl;
+    MemoLines side1, side2;
+    PanelControls controls;
+};
