@@ -1,8 +1,413 @@
+// The real main window: its settings, start state, keyboard, clear command, focus and error box.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTest>
+
+#include <stdexcept>
+
+#include "layout/request.h"
 #include "windowfixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Answers the error box that the next click opens and reports what it showed.
+struct ErrorBoxAnswer
+{
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton *> buttons;
+    bool appModal = false;
+
+    void expect()
+    {
+        QTimer::singleShot(0, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->buttons();
+            appModal = box->windowModality() == Qt::ApplicationModal;
+            QTest::keyClick(box, Qt::Key_Enter);
+        });
+    }
+};
+
+// A window whose button runs a handler that fails, bound the way the main window binds its own.
+class FailingWindow : public QWidget
+{
+public:
+    FailingWindow() : button(new QPushButton(this))
+    {
+        bindClick(button, this, &FailingWindow::fail);
+    }
+    void fail(QObject *) { ++calls, throw std::runtime_error("'x' is not a valid integer value"); }
+    QPushButton *button;
+    int calls = 0;
+};
+
+} // namespace
+
 class tst_Window : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void initTestCase() { initializeApplication(); }
+    void controls_data();
+    void controls();
+    void windowSettings();
+    void captionsFit();
+    void startState();
+    void tabOrder();
+    void bookletSizeList();
+    void buttonKeys_data();
+    void buttonKeys();
+    void clear_data();
+    void clear();
+    void activationRunsOnce();
+    void errorBox();
+    void applicationTitle_data();
+    void applicationTitle();
+    void icon();
 };
+
+void tst_Window::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    const QString window = u"Panelzelmora"_s;
+    const QString box = u"Outerinfo"_s;
+    auto row = [](const QString &name, const char *kind, const QString &parent, QRect geometry,
+                  const QString &text) {
+        QTest::newRow(qPrintable(name))
+                << name << QString::fromLatin1(kind) << parent << geometry << text;
+    };
+    row(u"LabelStr"_s, "QLabel", window, { 0, 8, 150, 13 }, u"Введите количество страниц:"_s);
+    row(u"errb"_s, "QLabel", window, { 1, 96, 224, 13 }, QString());
+    row(u"errb1"_s, "QLabel", window, { 1, 112, 224, 13 }, QString());
+    row(u"vybkolstrbukl"_s, "QLabel", window, { 0, 56, 207, 13 },
+        u"Выберите количество страниц в буклете"_s);
+    row(u"errbukl"_s, "QLabel", window, { 1, 128, 224, 13 }, QString());
+    row(u"edInput"_s, "MaskEdit", window, { 1, 24, 48, 21 }, QString());
+    row(u"sbukl"_s, "QComboBox", window, { 1, 72, 40, 21 }, QString());
+    row(u"raschbook"_s, "QPushButton", window, { 96, 208, 131, 25 }, u"Разложить всю книгу"_s);
+    row(u"Clearer"_s, "QPushButton", window, { 8, 424, 75, 25 }, u"Очистить"_s);
+    row(u"Outerinfo"_s, "QGroupBox", window, { 232, 8, 473, 441 }, QString());
+    row(u"LabelSide1"_s, "QLabel", box, { 8, 8, 97, 13 }, u"1-я сторона листов"_s);
+    row(u"LabelSide2"_s, "QLabel", box, { 8, 224, 97, 13 }, u"2-я сторона листов"_s);
+    row(u"side1"_s, "QPlainTextEdit", box, { 8, 24, 457, 193 }, QString());
+    row(u"side2"_s, "QPlainTextEdit", box, { 8, 240, 457, 193 }, QString());
+    row(u"Quiter"_s, "QPushButton", window, { 152, 424, 75, 25 }, u"Выход"_s);
+    row(u"raschbukl"_s, "QPushButton", window, { 96, 240, 131, 25 }, u"Разложить по буклетам"_s);
+}
+
+void tst_Window::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    WindowFixture window;
+    QVERIFY(window.ok);
+    auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    // Labels whose width follows their text take the width of the text in the face on screen.
+    if (control->property("autoSize").toBool())
+        geometry.setWidth(control->sizeHint().width());
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->font().family(), u"MS Sans Serif"_s);
+    QCOMPARE(control->font().pointSize(), 8);
+
+    QString shown;
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        shown = label->text();
+        const bool message = name.startsWith(u"err"_s);
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+                 message ? QColor(Qt::red) : QColor(Qt::black));
+        QCOMPARE(label->wordWrap(), false);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+        shown = button->text();
+        QVERIFY(button->autoDefault());
+        QVERIFY(!button->isDefault());
+    } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        shown = group->title();
+        QCOMPARE(group->focusPolicy(), Qt::NoFocus);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        shown = memo->toPlainText();
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(memo->tabChangesFocus());
+        QVERIFY(!memo->isReadOnly());
+    } else if (auto *field = qobject_cast<MaskEdit *>(control)) {
+        shown = field->maskedText();
+        QCOMPARE(field->inputMask(), u"000000"_s); // a blank fills empty positions
+        QCOMPARE(field->maxLength(), 6);
+    } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+        shown = list->currentText();
+    }
+    QCOMPARE(shown, text);
+}
+
+void tst_Window::windowSettings()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    QCOMPARE(window->objectName(), u"Panelzelmora"_s);
+    QCOMPARE(Panelzelmora, window.get());
+    QCOMPARE(window->windowTitle(), u"Zelmora"_s);
+    QCOMPARE(window->size(), QSize(710, 455));
+    QCOMPARE(window->minimumSize(), QSize(710, 455));
+    QCOMPARE(window->maximumSize(), QSize(710, 455));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(window->side1->palette().color(QPalette::Base),
+             QApplication::palette().color(QPalette::Base));
+
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(qAbs(window->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window->geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void tst_Window::captionsFit()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    // The requested face is missing on Linux; its stand-in must keep every caption whole.
+    QCOMPARE(QFontInfo(window->font()).family(), u"Liberation Sans"_s);
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+        QVERIFY2(label->sizeHint().height() <= label->height() + 2,
+                 qPrintable(label->objectName()));
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        // The frame takes a few pixels on either side; the style's wider minimum size is not text.
+        const int width = button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        QVERIFY2(width <= button->width(), qPrintable(button->objectName()));
+    }
+    for (QLabel *label : window->findChildren<QLabel *>())
+        QVERIFY2(label->mapTo(window.get(), label->rect().topRight()).x() < window->Outerinfo->x()
+                         || label->parentWidget() == window->Outerinfo,
+                 qPrintable(label->objectName()));
+    const QString longest = u"Количество страниц должно быть равно"_s;
+    QVERIFY(window->errb->fontMetrics().horizontalAdvance(longest) <= window->errb->width());
+}
+
+void tst_Window::startState()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    QCOMPARE(QApplication::focusWidget(), window->edInput);
+    QCOMPARE(window->edInput->displayText(), u"      "_s);
+    QCOMPARE(window->sbukl->currentIndex(), -1);
+    QCOMPARE(window->sbukl->currentText(), QString());
+    for (QLabel *label : { window->errb, window->errb1, window->errbukl })
+        QVERIFY(label->text().isEmpty());
+    QVERIFY(window->side1->document()->isEmpty());
+    QVERIFY(window->side2->document()->isEmpty());
+}
+
+void tst_Window::tabOrder()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    const QStringList order{ u"sbukl"_s, u"raschbook"_s, u"Clearer"_s,   u"side1"_s,
+                             u"side2"_s, u"Quiter"_s,    u"raschbukl"_s, u"edInput"_s };
+    QStringList forward, backward;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(forward, order);
+    QCOMPARE(backward, QStringList(order.mid(order.size() - 1) + order.mid(0, order.size() - 1)));
+    QVERIFY(window->side1->toPlainText().isEmpty()); // Tab moved on instead of typing a tab
+}
+
+void tst_Window::bookletSizeList()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    QComboBox *list = window->sbukl;
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    QStringList expected;
+    for (int size = 4; size <= 60; size += 4)
+        expected << QString::number(size);
+    QCOMPARE(entries, expected);
+    QVERIFY(!list->isEditable());
+
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    QVERIFY(!view->verticalScrollBar()->isVisible());
+    QVERIFY(view->visualRect(list->model()->index(14, 0)).bottom() <= view->viewport()->height());
+    list->hidePopup();
+
+    // Once chosen, the keyboard moves among the entries but never back to no choice.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentText(), u"4"_s);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_PageUp);
+    QCOMPARE(list->currentIndex(), 0);
+}
+
+void tst_Window::buttonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+void tst_Window::buttonKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, pressed);
+
+    WindowFixture window;
+    QVERIFY(window.ok);
+    QTest::mouseClick(window->raschbukl, Qt::LeftButton); // no input: the message appears
+    QVERIFY(!window->errb->text().isEmpty());
+    window->Clearer->setFocus();
+    QTest::keyClick(window->Clearer, Qt::Key(key));
+    QCOMPARE(window->errb->text().isEmpty(), pressed);
+    QVERIFY(window->isVisible());
+}
+
+void tst_Window::clear_data()
+{
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("after a listing") << u"16"_s << u"8"_s << true;
+    QTest::newRow("after a message") << u"9"_s << u"8"_s << false;
+    QTest::newRow("untouched window") << QString() << QString() << false;
+}
+
+void tst_Window::clear()
+{
+    QFETCH(QString, pages);
+    QFETCH(QString, size);
+    QFETCH(bool, listed);
+
+    WindowFixture window;
+    QVERIFY(window.ok);
+    if (!pages.isEmpty()) {
+        QTest::keyClicks(window->edInput, pages);
+        window->sbukl->setCurrentText(size);
+        QTest::mouseClick(window->raschbukl, Qt::LeftButton);
+        QCOMPARE(window->side1->document()->isEmpty(), !listed);
+        QCOMPARE(window->errb->text().isEmpty(), listed);
+    }
+    window->sbukl->setFocus();
+    State.Side1Text = u"left over"_s;
+
+    QTest::mouseClick(window->Clearer, Qt::LeftButton);
+
+    for (QLabel *label : { window->errb, window->errb1, window->errbukl })
+        QVERIFY(label->text().isEmpty());
+    QVERIFY(window->side1->document()->isEmpty());
+    QVERIFY(window->side2->document()->isEmpty());
+    QVERIFY(State.Side1Text.isEmpty());
+    QCOMPARE(window->edInput->displayText(), u"      "_s);
+    QCOMPARE(window->sbukl->currentText(), size);
+    QCOMPARE(QApplication::focusWidget(), window->edInput);
+}
+
+void tst_Window::activationRunsOnce()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    window->Quiter->setFocus();
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    QCOMPARE(QApplication::focusWidget(), window->Quiter);
+}
+
+void tst_Window::errorBox()
+{
+    FailingWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ErrorBoxAnswer answer;
+        answer.expect();
+        QTest::mouseClick(window.button, Qt::LeftButton);
+        QCOMPARE(window.calls, attempt);
+        QCOMPARE(answer.caption, ::applicationTitle());
+        QCOMPARE(answer.text, u"'x' is not a valid integer value."_s);
+        QCOMPARE(answer.icon, QMessageBox::Critical);
+        QCOMPARE(answer.buttons.size(), 1);
+        QVERIFY(answer.appModal);
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_Window::applicationTitle_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << u"zelmora"_s << u"zelmora"_s;
+    QTest::newRow("first letter kept") << u"Zelmora"_s << u"Zelmora"_s;
+    QTest::newRow("later letters lowered") << u"ZELMORA"_s << u"Zelmora"_s;
+    QTest::newRow("cut at first full stop") << u"ZelMora.bin.exe"_s << u"Zelmora"_s;
+}
+
+void tst_Window::applicationTitle()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    QCOMPARE(titleFromFileName(fileName), title);
+    QCOMPARE(::applicationTitle(), u"tst_window"_s);
+}
+
+void tst_Window::icon()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    const QIcon icon = window->windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage image = icon.pixmap(32, 32).toImage();
+    QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(16, 16)), 255);
+}
+
 QTEST_MAIN(tst_Window)
 #include "tst_window.moc"

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -89,6 +90,14 @@ private:
 void onFirstActivation(QWidget *window, const std::function<void()> &handler)
 {
     new FirstActivationFilter(window, handler);
+}
+
+void applyAutoSize(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->property("autoSize").toBool())
+            label->resize(label->sizeHint().width(), label->height());
+    }
 }
 
 void showCentered(QWidget *window)

@@ -23,6 +23,9 @@ void runHandler(QWidget *window, const std::function<void()> &handler);
 // Calls the handler once, on the window's first activation.
 void onFirstActivation(QWidget *window, const std::function<void()> &handler);
 
+// Gives each label marked autoSize the width of its text, as the form asks.
+void applyAutoSize(QWidget *window);
+
 // Shows the window centred on its screen.
 void showCentered(QWidget *window);
 
