@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +20,26 @@ public:
         showCentered(window.get());
         QApplication::setActiveWindow(window.get());
         ok = QTest::qWaitForWindowActive(window.get());
+    }
+
+    // Types the page count position by position (a blank skips one) and picks the booklet size.
+    void enter(const QString &positions, const QString &size) const
+    {
+        window->edInput->setText(QString());
+        window->edInput->setFocus();
+        window->edInput->home(false);
+        for (const QChar c : positions) {
+            if (c == u' ')
+                QTest::keyClick(window->edInput, Qt::Key_Right);
+            else
+                QTest::keyClick(window->edInput, c.toLatin1());
+        }
+        window->sbukl->setCurrentIndex(window->sbukl->findText(size));
+    }
+
+    QStringList lines(QPlainTextEdit *memo) const
+    {
+        return memo->document()->isEmpty() ? QStringList() : memo->toPlainText().split(u'\n');
     }
 
     TPanelzelmora *operator->() const { return window.get(); }

@@ -1,0 +1,122 @@
+// The two sheet-side sequences, held to their properties for every request that passes the checks.
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+
+#include "layout/request.h"
+#include "layout/sides.h"
+#include "layoutmodel.h"
+
+class tst_Sides : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void examples_data();
+    void examples();
+    void everyPassingRequest();
+    void release();
+};
+
+static void build(int pageCount, int bookletSize)
+{
+    State.BookletSize = bookletSize;
+    State.BookletCount = pageCount / bookletSize;
+    State.HalfCount = pageCount / 2;
+    BuildSides();
+}
+
+void tst_Sides::examples_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("side1");
+    QTest::addColumn<QList<int>>("side2");
+
+    QTest::newRow("one sheet") << 4 << 4 << 0 << QList{ 4, 1 } << QList{ 2, 3 };
+    QTest::newRow("two booklets of one sheet")
+            << 8 << 4 << 0 << QList{ 4, 1, 8, 5 } << QList{ 2, 3, 6, 7 };
+    QTest::newRow("two booklets of two sheets")
+            << 16 << 8 << 0 << QList{ 8, 1, 6, 3, 16, 9, 14, 11 }
+            << QList{ 2, 7, 4, 5, 10, 15, 12, 13 };
+    QTest::newRow("three sheets") << 12 << 12 << 0 << QList{ 12, 1, 10, 3, 8, 5 }
+                                  << QList{ 2, 11, 4, 9, 6, 7 };
+    QTest::newRow("largest: start")
+            << 600 << 60 << 0 << QList{ 60, 1, 58, 3, 56, 5 } << QList{ 2, 59, 4, 57, 6, 55 };
+    QTest::newRow("largest: second booklet")
+            << 600 << 60 << 30 << QList{ 120, 61 } << QList{ 62, 119 };
+    QTest::newRow("largest: tenth booklet")
+            << 600 << 60 << 270 << QList{ 600, 541 } << QList{ 542, 599 };
+    QTest::newRow("largest: end") << 600 << 60 << 294 << QList{ 576, 565, 574, 567, 572, 569 }
+                                  << QList{ 566, 575, 568, 573, 570, 571 };
+}
+
+void tst_Sides::examples()
+{
+    QFETCH(int, pages);
+    QFETCH(int, size);
+    QFETCH(int, from);
+    QFETCH(QList<int>, side1);
+    QFETCH(QList<int>, side2);
+
+    build(pages, size);
+    QCOMPARE(State.Side1Pages.size(), pages / 2);
+    QCOMPARE(State.Side2Pages.size(), pages / 2);
+    QCOMPARE(State.Side1Pages.mid(from, side1.size()), side1);
+    QCOMPARE(State.Side2Pages.mid(from, side2.size()), side2);
+    ReleaseSides();
+}
+
+void tst_Sides::everyPassingRequest()
+{
+    // Fill the sequences with a larger request first: every entry must be written anew.
+    build(600, 60);
+    for (int size = 4; size <= 60; size += 4) {
+        for (int booklets = 1; booklets <= 10; ++booklets) {
+            const int pages = size * booklets;
+            const QByteArray request = QByteArray::number(pages) + '/' + QByteArray::number(size);
+            build(pages, size);
+            const QList<int> side1 = State.Side1Pages, side2 = State.Side2Pages;
+            QVERIFY2(side1.size() == pages / 2 && side2.size() == pages / 2, request);
+
+            const int h = size / 2;
+            for (int p = 0; p < pages / 2; ++p) {
+                const int k = p / h, F = k * size + 1, L = (k + 1) * size;
+                for (int page : { side1.at(p), side2.at(p) }) {
+                    QVERIFY2(page >= F && page <= L, request); // the booklet holds its own pages
+                    QVERIFY2(page % 2 == (p % 2 == 0 ? 0 : 1), request); // parity by position
+                }
+                if (p % 2 == 0) {
+                    QVERIFY2(side1.at(p) + side1.at(p + 1) == F + L, request);
+                    QVERIFY2(side2.at(p) + side2.at(p + 1) == F + L, request);
+                    QVERIFY2(side2.at(p) == side1.at(p + 1) + 1, request);
+                    QVERIFY2(side2.at(p + 1) == side1.at(p) - 1, request);
+                }
+            }
+
+            QList<int> all = side1 + side2;
+            std::sort(all.begin(), all.end());
+            QList<int> expected(pages);
+            std::iota(expected.begin(), expected.end(), 1);
+            QVERIFY2(all == expected, request); // every page exactly once
+
+            QVERIFY2(LayoutModel::foldAndRead(side1, side2, size) == expected, request);
+        }
+    }
+    ReleaseSides();
+}
+
+void tst_Sides::release()
+{
+    build(40, 4);
+    ReleaseSides();
+    QVERIFY(State.Side1Pages.isEmpty());
+    QVERIFY(State.Side2Pages.isEmpty());
+    QCOMPARE(State.Side1Pages.capacity(), 0);
+    QCOMPARE(State.Side2Pages.capacity(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_Sides)
+#include "tst_sides.moc"
