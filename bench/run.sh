@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the program and its benchmarks in build-bench, then prints the start-up figures (under a
+# virtual X screen of its own) and the layout command figures (offscreen). RUNS=n sets the start-up runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMORA_SANITIZE=OFF >/dev/null
+cmake --build build-bench -j"$(nproc)" --target zelmora bench_floor bench_startup bench_commands \
+    >/dev/null
+
+build-bench/bench/bench_startup build-bench/window/zelmora build-bench/bench/bench_floor \
+    --runs "${RUNS:-21}"
+echo
+build-bench/bench/bench_commands

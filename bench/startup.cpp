@@ -1,0 +1,388 @@
+// Start-up benchmark: starts the program and the floor window in turn on a virtual X screen and
+// prints, for each, the time from exec to the map of its window, the CPU time used by then and
+// the resident memory one second later, with the program's figures as ratios to the floor's.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sample
+{
+    double mapMs = 0; // exec to the MapNotify of the top-level window
+    double cpuMs = 0; // all threads' run time at that moment, from the scheduler's nanoseconds
+    double cpuTicksMs = 0; // utime + stime of /proc/<pid>/stat at that moment, in clock ticks
+    double rssMiB = 0; // VmRSS one second after the map
+    double hwmMiB = 0; // VmHWM one second after the map
+};
+
+struct Options
+{
+    std::string program, floor, display;
+    int runs = 21;
+};
+
+[[noreturn]] void fail(const std::string &message)
+{
+    throw std::runtime_error(message);
+}
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Starts a child with stdout and stderr on /dev/null and closeFd closed.
+pid_t spawn(const std::vector<std::string> &args, char *const *env, int closeFd = -1)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (closeFd >= 0)
+        posix_spawn_file_actions_addclose(&actions, closeFd);
+    std::vector<char *> argv;
+    for (const std::string &arg : args)
+        argv.push_back(const_cast<char *>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        fail("cannot start " + args[0] + ": " + std::strerror(error));
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+// Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
+std::string startXvfb(pid_t &server)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        fail("cannot create a pipe");
+    server = spawn({ "Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp" },
+                   environ, fds[0]);
+    close(fds[1]);
+    std::string number;
+    pollfd readable{ fds[0], POLLIN, 0 };
+    char c = 0;
+    while (poll(&readable, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty())
+        fail("Xvfb did not report a display (is the xvfb package installed?)");
+    return ':' + number;
+}
+
+std::vector<std::string> statFields(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(file, line);
+    // The command name may hold blanks and parentheses: the fields start after the last ')'.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::vector<std::string> fields;
+    for (std::string field; rest >> field;)
+        fields.push_back(field);
+    return fields;
+}
+
+double cpuTicksMs(pid_t pid)
+{
+    const std::vector<std::string> fields = statFields(pid);
+    // utime and stime are fields 14 and 15 of the line; the list above begins at field 3.
+    const double ticks = std::stod(fields.at(11)) + std::stod(fields.at(12));
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+double cpuMs(pid_t pid)
+{
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto &task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream file(task.path() / "schedstat");
+        double ns = 0;
+        if (file >> ns)
+            total += ns;
+    }
+    return total / 1e6;
+}
+
+// VmRSS and VmHWM in MiB.
+std::pair<double, double> memoryMiB(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    double rss = 0, hwm = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            rss = std::stod(line.substr(6)) / 1024.0;
+        else if (line.rfind("VmHWM:", 0) == 0)
+            hwm = std::stod(line.substr(6)) / 1024.0;
+    }
+    return { rss, hwm };
+}
+
+class Screen
+{
+public:
+    explicit Screen(const std::string &display)
+    {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            connection = xcb_connect(display.c_str(), nullptr);
+            if (!xcb_connection_has_error(connection))
+                break;
+            xcb_disconnect(connection);
+            connection = nullptr;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!connection)
+            fail("cannot connect to display " + display);
+        root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        pidAtom = internAtom("_NET_WM_PID");
+        xcb_flush(connection);
+    }
+    ~Screen() { xcb_disconnect(connection); }
+    Screen(const Screen &) = delete;
+    Screen &operator=(const Screen &) = delete;
+
+    // Waits for the child's top-level window to be mapped and reads its CPU time at that moment.
+    std::optional<Sample> waitForMap(pid_t pid, Clock::time_point start)
+    {
+        const int fd = xcb_get_file_descriptor(connection);
+        while (msSince(start) < 30000) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                std::optional<Sample> sample = mapSample(event, pid, start);
+                std::free(event);
+                if (sample)
+                    return sample;
+            }
+            if (waitpid(pid, nullptr, WNOHANG) == pid)
+                return std::nullopt;
+            pollfd readable{ fd, POLLIN, 0 };
+            poll(&readable, 1, 50);
+        }
+        return std::nullopt;
+    }
+
+    // Makes sure the server has sent everything so far, then drops it.
+    void drain()
+    {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
+            std::free(event);
+    }
+
+private:
+    std::optional<Sample> mapSample(xcb_generic_event_t *event, pid_t pid, Clock::time_point start)
+    {
+        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+            return std::nullopt;
+        const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+        if (map->event != root || map->override_redirect)
+            return std::nullopt;
+        Sample sample;
+        sample.mapMs = msSince(start);
+        sample.cpuMs = cpuMs(pid);
+        sample.cpuTicksMs = cpuTicksMs(pid);
+        if (!ownedBy(map->window, pid))
+            return std::nullopt;
+        return sample;
+    }
+
+    // True when the window still exists and does not name another process as its owner.
+    bool ownedBy(xcb_window_t window, pid_t pid)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+                connection,
+                xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        if (!reply)
+            return false;
+        bool owned = true;
+        if (xcb_get_property_value_length(reply) == 4)
+            owned = *static_cast<uint32_t *>(xcb_get_property_value(reply)) == uint32_t(pid);
+        std::free(reply);
+        return owned;
+    }
+
+    xcb_atom_t internAtom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name),
+                nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t pidAtom = XCB_ATOM_NONE;
+};
+
+// The parent's environment with the display replaced and no platform chosen by hand.
+std::vector<std::string> childEnvironment(const std::string &display)
+{
+    std::vector<std::string> env;
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0
+            && text.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            env.push_back(text);
+    }
+    env.push_back("DISPLAY=" + display);
+    return env;
+}
+
+Sample runOnce(Screen &screen, const std::string &program, char *const *env)
+{
+    screen.drain();
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = spawn({ program }, env);
+    const std::optional<Sample> sample = screen.waitForMap(pid, start);
+    if (!sample) {
+        stop(pid);
+        fail(program + " exited or showed no window within 30 s");
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Sample result = *sample;
+    std::tie(result.rssMiB, result.hwmMiB) = memoryMiB(pid);
+    stop(pid);
+    return result;
+}
+
+struct Summary
+{
+    double median, min, max;
+};
+
+Summary summarize(const std::vector<Sample> &samples, double Sample::*field)
+{
+    std::vector<double> values;
+    for (const Sample &sample : samples)
+        values.push_back(sample.*field);
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return { median, values.front(), values.back() };
+}
+
+void printRow(const char *name, const std::vector<Sample> &program,
+              const std::vector<Sample> &floor, double Sample::*field, bool targeted)
+{
+    const Summary p = summarize(program, field);
+    const Summary f = summarize(floor, field);
+    const double ratio = p.median / f.median;
+    std::printf("%-22s %8.2f [%8.2f %8.2f]  %8.2f [%8.2f %8.2f]  %6.3f", name, p.median, p.min,
+                p.max, f.median, f.min, f.max, ratio);
+    if (targeted)
+        std::printf("  target <= 1.05 %s", ratio <= 1.05 ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+Options parseOptions(int argc, char *argv[])
+{
+    Options options;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc)
+            options.runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--display" && i + 1 < argc)
+            options.display = argv[++i];
+        else
+            paths.push_back(arg);
+    }
+    if (paths.size() != 2)
+        fail("usage: bench_startup PROGRAM FLOOR [--runs N] [--display :N]");
+    options.program = paths[0];
+    options.floor = paths[1];
+    return options;
+}
+
+void measure(const Options &options)
+{
+    std::vector<std::string> envText = childEnvironment(options.display);
+    std::vector<char *> env;
+    for (std::string &entry : envText)
+        env.push_back(entry.data());
+    env.push_back(nullptr);
+
+    Screen screen(options.display);
+    // The first start of each fills the font and file caches; it is not counted.
+    runOnce(screen, options.program, env.data());
+    runOnce(screen, options.floor, env.data());
+    std::vector<Sample> program, floor;
+    for (int run = 0; run < options.runs; ++run) {
+        // The order changes every round, so that a drift of the machine touches both alike.
+        const bool programFirst = run % 2 == 0;
+        const std::string &first = programFirst ? options.program : options.floor;
+        const std::string &second = programFirst ? options.floor : options.program;
+        const Sample a = runOnce(screen, first, env.data());
+        const Sample b = runOnce(screen, second, env.data());
+        program.push_back(programFirst ? a : b);
+        floor.push_back(programFirst ? b : a);
+    }
+
+    std::printf("Start-up on Xvfb %s, %d runs each, interleaved; median [min max]\n",
+                options.display.c_str(), options.runs);
+    std::printf("  program: %s\n  floor:   %s\n", options.program.c_str(), options.floor.c_str());
+    std::printf("%-22s %-30s  %-30s  %6s\n", "", "program", "floor", "ratio");
+    printRow("exec to map, ms", program, floor, &Sample::mapMs, false);
+    printRow("CPU at map, ms", program, floor, &Sample::cpuMs, true);
+    printRow("CPU at map (ticks), ms", program, floor, &Sample::cpuTicksMs, false);
+    printRow("VmRSS after 1 s, MiB", program, floor, &Sample::rssMiB, true);
+    printRow("VmHWM after 1 s, MiB", program, floor, &Sample::hwmMiB, true);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    pid_t server = 0;
+    try {
+        Options options = parseOptions(argc, argv);
+        if (options.display.empty())
+            options.display = startXvfb(server);
+        measure(options);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "bench_startup: %s\n", error.what());
+        if (server)
+            stop(server);
+        return 1;
+    }
+    if (server)
+        stop(server);
+    return 0;
+}
