@@ -148,6 +148,7 @@ void tst_Listings::everyPassingRequest()
 {
     WindowFixture window;
     QVERIFY(window.ok);
+    int fewestPagesOnTwoLines = 1000;
     for (int size = 4; size <= 60; size += 4) {
         for (int booklets = 1; booklets <= 10; ++booklets) {
             const int pages = size * booklets;
@@ -168,10 +169,8 @@ void tst_Listings::everyPassingRequest()
             QVERIFY2(lines1 == whole.side1, request);
             QVERIFY2(lines2 == whole.side2, request);
             QVERIFY2(State.Side1Pages.isEmpty() && State.Side2Pages.isEmpty(), request);
-            // Short books make one line; 156 pages in booklets of 52 is the first to make two.
-            QVERIFY2((lines1.size() == 2) == (pages <= 144 || (pages == 156 && size != 52))
-                             || pages > 156,
-                     request);
+            if (lines1.size() > 2)
+                fewestPagesOnTwoLines = qMin(fewestPagesOnTwoLines, pages);
             for (const QString &list : lists(lines1) + lists(lines2)) {
                 QVERIFY2(!list.isEmpty() && !list.startsWith(u',') && !list.endsWith(u','),
                          request);
@@ -179,6 +178,8 @@ void tst_Listings::everyPassingRequest()
             }
         }
     }
+    // Short books make one line: 156 pages (booklets of 52) is the first request to make two.
+    QCOMPARE(fewestPagesOnTwoLines, 156);
 }
 
 void tst_Listings::repeatAndStop()
