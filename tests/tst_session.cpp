@@ -1,0 +1,139 @@
+// A long seeded session of random user actions against the real window, checked after every step.
+// Replay a failure with ZELMORA_SEED=<seed printed on failure>.
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QTest>
+
+#include "layout/convert.h"
+#include "layout/request.h"
+#include "layoutmodel.h"
+#include "windowfixture.h"
+
+using namespace Qt::StringLiterals;
+
+class tst_Session : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initializeApplication(); }
+    void randomActions();
+
+private:
+    void act();
+    void pressLayoutButton(QPushButton *button);
+    bool fieldIsSound() const;
+
+    std::unique_ptr<WindowFixture> window;
+    QRandomGenerator random;
+    int commands = 0, errorBoxes = 0, listings = 0;
+};
+
+static const Qt::Key fieldKeys[] = {
+    Qt::Key_0,      Qt::Key_1,     Qt::Key_2,     Qt::Key_5,      Qt::Key_9,      Qt::Key_A,
+    Qt::Key_Z,      Qt::Key_Space, Qt::Key_Minus, Qt::Key_Period, Qt::Key_Delete, Qt::Key_Backspace,
+    Qt::Key_Escape, Qt::Key_Left,  Qt::Key_Right, Qt::Key_Home,   Qt::Key_End
+};
+
+bool tst_Session::fieldIsSound() const
+{
+    const QString shown = (*window)->edInput->displayText();
+    return shown.size() <= 6 && std::all_of(shown.begin(), shown.end(), [](QChar c) {
+               return c == u' ' || (c >= u'0' && c <= u'9');
+           });
+}
+
+void tst_Session::pressLayoutButton(QPushButton *button)
+{
+    TPanelzelmora *panel = window->get();
+    const QString pages = panel->edInput->maskedText(), size = panel->sbukl->currentText();
+    const auto expected = LayoutModel::checkMessages(pages, size);
+    bool boxShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            QTest::keyClick(box, Qt::Key_Enter);
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ++commands;
+
+    QCOMPARE(boxShown, !expected.has_value());
+    QVERIFY(State.Side1Pages.isEmpty() && State.Side2Pages.isEmpty());
+    const auto messages = expected.value_or(LayoutModel::Messages{});
+    QCOMPARE(panel->errb->text(), messages.errb);
+    QCOMPARE(panel->errb1->text(), messages.errb1);
+    QCOMPARE(panel->errbukl->text(), messages.errbukl);
+    QVERIFY(panel->errb->text().isEmpty() || panel->errbukl->text().isEmpty());
+
+    LayoutModel::Listing listing;
+    if (expected && LayoutModel::passes(*expected)) {
+        const int count = Trim(pages).toInt();
+        listing = button == panel->raschbukl ? LayoutModel::byBooklets(count, size.toInt())
+                                             : LayoutModel::wholeBook(count, size.toInt());
+        ++listings;
+    }
+    errorBoxes += boxShown;
+    QCOMPARE(window->lines(panel->side1), listing.side1);
+    QCOMPARE(window->lines(panel->side2), listing.side2);
+}
+
+void tst_Session::act()
+{
+    TPanelzelmora *panel = window->get();
+    const int choice = random.bounded(100);
+    if (choice < 50) {
+        QTest::keyClick(panel->edInput, fieldKeys[random.bounded(int(std::size(fieldKeys)))]);
+    } else if (choice < 60) {
+        // A count that often makes a passing request, typed over the field, the rest deleted.
+        const int size = 4 * (1 + random.bounded(15));
+        const QString count = QString::number(size * (1 + random.bounded(12)));
+        panel->edInput->home(false);
+        QTest::keyClicks(panel->edInput, count);
+        for (qsizetype rest = count.size(); rest < 6; ++rest)
+            QTest::keyClick(panel->edInput, Qt::Key_Delete);
+    } else if (choice < 65) {
+        static const QString pastes[] = {
+            u"16"_s, u"1a2"_s, u" 8"_s, u"1234567"_s, u"-4"_s, u"x"_s
+        };
+        QApplication::clipboard()->setText(pastes[random.bounded(int(std::size(pastes)))]);
+        QTest::keyClick(panel->edInput, Qt::Key_V, Qt::ControlModifier);
+    } else if (choice < 75) {
+        panel->sbukl->setCurrentIndex(random.bounded(panel->sbukl->count()));
+    } else if (choice < 80) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : panel,
+                        Qt::Key_Tab);
+    } else if (choice < 84) {
+        QTest::mouseClick(panel->Clearer, Qt::LeftButton);
+        QVERIFY(panel->edInput->maskedText().isEmpty());
+    } else {
+        pressLayoutButton(choice < 92 ? panel->raschbukl : panel->raschbook);
+    }
+    QVERIFY(fieldIsSound());
+}
+
+void tst_Session::randomActions()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("ZELMORA_SEED")
+            ? quint32(qEnvironmentVariableIntValue("ZELMORA_SEED"))
+            : 20261215;
+    random.seed(seed);
+    window = std::make_unique<WindowFixture>();
+    QVERIFY(window->ok);
+
+    for (int step = 0; step < 20000; ++step) {
+        act();
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(u"step %1 of the session with ZELMORA_SEED=%2"_s.arg(step).arg(seed)));
+    }
+    qInfo("%d layout commands: %d listings, %d error boxes", commands, listings, errorBoxes);
+    QVERIFY(listings > 100 && errorBoxes > 10); // the session reached every kind of outcome
+    window.reset();
+}
+
+QTEST_MAIN(tst_Session)
+#include "tst_session.moc"
