@@ -340,6 +340,10 @@ void tst_Window::clear()
     QCOMPARE(window->edInput->displayText(), u"      "_s);
     QCOMPARE(window->sbukl->currentText(), size);
     QCOMPARE(QApplication::focusWidget(), window->edInput);
+
+    // The user types the next count straight away, from the first position.
+    QTest::keyClicks(QApplication::focusWidget(), u"24"_s);
+    QCOMPARE(window->edInput->displayText(), u"24    "_s);
 }
 
 void tst_Window::activationRunsOnce()

@@ -56,6 +56,9 @@ void MaskEdit::focusInEvent(QFocusEvent *event)
 {
     contentsOnFocus = displayText();
     QLineEdit::focusInEvent(event);
+    // Emptying the field leaves the cursor after the sixth blank, where no digit can go.
+    if (maskedText().isEmpty())
+        home(false);
 }
 
 void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
