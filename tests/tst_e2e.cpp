@@ -1,0 +1,344 @@
+// The built program on a virtual X screen, driven with real key and mouse events and read back
+// through the clipboard, as a user would copy what the window shows.
+#include <QProcess>
+#include <QTest>
+
+#include <array>
+
+#include "xsession.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Points in the window's client area: the middle of each control.
+const QPoint fieldAt(25, 34);
+const QPoint sizeListAt(21, 82);
+const QPoint wholeBookAt(161, 220);
+const QPoint byBookletsAt(161, 252);
+const QPoint clearAt(45, 436);
+const QPoint exitAt(189, 436);
+const QPoint side1At(468, 128);
+const QPoint side2At(468, 344);
+
+const QString emptyField = u"      "_s;
+
+struct Listing
+{
+    QString side1, side2;
+};
+
+// Each booklet's page numbers on the first and on the second sides of its sheets, worked out
+// apart from the program: sheet t of a booklet whose pages run from F to L carries L-2t and F+2t
+// on its first side, F+2t+1 and L-2t-1 on its second.
+QList<std::array<QStringList, 2>> bookletSides(int pages, int size)
+{
+    QList<std::array<QStringList, 2>> booklets;
+    for (int k = 0; k < pages / size; ++k) {
+        const int first = k * size + 1, last = (k + 1) * size;
+        std::array<QStringList, 2> sides;
+        for (int t = 0; t < size / 4; ++t) {
+            sides[0] << QString::number(last - 2 * t) << QString::number(first + 2 * t);
+            sides[1] << QString::number(first + 2 * t + 1) << QString::number(last - 2 * t - 1);
+        }
+        booklets << sides;
+    }
+    return booklets;
+}
+
+Listing byBooklets(int pages, int size)
+{
+    QStringList lines1, lines2;
+    int number = 0;
+    for (const auto &sides : bookletSides(pages, size)) {
+        const QString heading = u"Буклет "_s + QString::number(++number) + u" : "_s;
+        lines1 << heading << sides[0].join(u',');
+        lines2 << heading << sides[1].join(u',');
+    }
+    return { lines1.join(u'\n'), lines2.join(u'\n') };
+}
+
+// A line closes once its second-side text, a comma after each number, is longer than 246.
+Listing wholeBook(int pages, int size)
+{
+    QStringList all1, all2;
+    for (const auto &sides : bookletSides(pages, size)) {
+        all1 << sides[0];
+        all2 << sides[1];
+    }
+    QStringList lines1, lines2, run1, run2;
+    for (qsizetype p = 0; p < all1.size(); ++p) {
+        run1 << all1.at(p);
+        run2 << all2.at(p);
+        if (run2.join(u',').size() + 1 > 246 || p == all1.size() - 1) {
+            const QString heading = u"Линия "_s + QString::number(lines1.size() / 2 + 1) + u" : "_s;
+            lines1 << heading << run1.join(u',');
+            lines2 << heading << run2.join(u',');
+            run1.clear();
+            run2.clear();
+        }
+    }
+    return { lines1.join(u'\n'), lines2.join(u'\n') };
+}
+
+} // namespace
+
+class tst_EndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase() { x.stop(); }
+
+    void startsCentred();
+    void typingIntoField_data();
+    void typingIntoField();
+    void tabOrder();
+    void clear();
+    void typingAfterClear();
+    void exit_data();
+    void exit();
+    void listings_data();
+    void listings();
+    void conversionError();
+
+private:
+    bool click(QPoint at) const { return x.click(window, at); }
+    bool chooseSize(int size) const;
+    QString copyFocused() const;
+    QString copyMemo(QPoint at) const;
+    bool memoIsEmpty(QPoint at) const;
+
+    XSession x;
+    QProcess program;
+    QString window;
+};
+
+void tst_EndToEnd::initTestCase()
+{
+    QVERIFY(x.start());
+    QCOMPARE(x.run(u"xdotool"_s, { u"getdisplaygeometry"_s }).value_or(QString()),
+             u"1280 1024\n"_s);
+}
+
+// Starts the program and, in place of a window manager, gives its window the input focus.
+void tst_EndToEnd::init()
+{
+    program.setProcessEnvironment(x.environment());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(ZELMORA_EXECUTABLE), QStringList());
+    QVERIFY(program.waitForStarted());
+    window = x.waitForWindow(u"Zelmora"_s);
+    QVERIFY(!window.isEmpty());
+    QVERIFY(x.focus(window));
+}
+
+void tst_EndToEnd::cleanup()
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+// Opens the list with the mouse and walks to the entry with the arrow keys.
+bool tst_EndToEnd::chooseSize(int size) const
+{
+    if (!click(sizeListAt))
+        return false;
+    const QString popup = x.waitForWindow(u"zelmora"_s);
+    QStringList keys{ u"Home"_s };
+    for (int entry = 4; entry < size; entry += 4)
+        keys << u"Down"_s;
+    keys << u"Return"_s;
+    // The open list holds the pointer; a click sent before it closes would be lost.
+    return !popup.isEmpty() && x.key(keys) && x.waitUntilGone(u"zelmora"_s, popup);
+}
+
+QString tst_EndToEnd::copyFocused() const
+{
+    return x.copied([this] { return x.key({ u"ctrl+a"_s, u"ctrl+c"_s }); });
+}
+
+QString tst_EndToEnd::copyMemo(QPoint at) const
+{
+    return x.copied([&] { return click(at) && x.key({ u"ctrl+a"_s, u"ctrl+c"_s }); });
+}
+
+// An empty memo gives nothing to copy; one letter typed at its end makes the copy tell.
+bool tst_EndToEnd::memoIsEmpty(QPoint at) const
+{
+    const auto text = x.copied([&] {
+        return click(at) && x.key({ u"ctrl+End"_s, u"x"_s, u"ctrl+a"_s, u"ctrl+c"_s });
+    });
+    return text == u"x"_s;
+}
+
+void tst_EndToEnd::startsCentred()
+{
+    QVERIFY(x.run(u"xwininfo"_s, { u"-id"_s, window })
+                    .value_or(QString())
+                    .contains(u"Map State: IsViewable"_s));
+    QCOMPARE(x.run(u"xdotool"_s, { u"getwindowname"_s, window }).value_or(QString()),
+             u"Zelmora\n"_s);
+    const std::optional<QRect> geometry = x.geometry(window);
+    QVERIFY(geometry);
+    QCOMPARE(geometry->size(), QSize(710, 455));
+    QVERIFY2(qAbs(2 * geometry->x() + geometry->width() - 1280) <= 2, "not centred across");
+    QVERIFY2(qAbs(2 * geometry->y() + geometry->height() - 1024) <= 2, "not centred down");
+}
+
+void tst_EndToEnd::typingIntoField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("contents");
+
+    QTest::newRow("letter refused") << u"1a2"_s << u"12    "_s;
+    QTest::newRow("minus and blank refused") << u"1- 2"_s << u"12    "_s;
+    QTest::newRow("seventh digit refused") << u"1234567"_s << u"123456"_s;
+}
+
+// The window's first activation puts the focus into the field: typing goes there unclicked.
+void tst_EndToEnd::typingIntoField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, contents);
+
+    QVERIFY(x.type(typed));
+    QCOMPARE(copyFocused(), contents);
+}
+
+// Tab from the field round all stops, each shown by what a key pressed there does. A layout
+// command or the clear command puts the focus back into the field, so the walk begins there again.
+void tst_EndToEnd::tabOrder()
+{
+    const auto tabs = [](int count) { return QStringList(count, u"Tab"_s); };
+    QVERIFY(x.type(u"16"_s));
+    QVERIFY(x.key(tabs(1) << u"8"_s)); // the size list takes the entry typed
+    QVERIFY(x.key(tabs(1) << u"space"_s)); // "Разложить всю книгу"
+    QVERIFY(x.key(tabs(4))); // past "Очистить" into side1
+    QCOMPARE(copyFocused(), wholeBook(16, 8).side1);
+    QVERIFY(x.key(tabs(1)));
+    QCOMPARE(copyFocused(), wholeBook(16, 8).side2);
+    QVERIFY(x.key(tabs(3))); // past "Выход" and "Разложить по буклетам" back to the field
+    QCOMPARE(copyFocused(), u"16    "_s);
+    QVERIFY(x.key(tabs(7) << u"space"_s)); // "Разложить по буклетам"
+    QVERIFY(x.key(tabs(4)));
+    QCOMPARE(copyFocused(), byBooklets(16, 8).side1);
+    QVERIFY(x.key(tabs(7) << u"space"_s)); // round to "Очистить"
+    QCOMPARE(copyFocused(), emptyField);
+}
+
+void tst_EndToEnd::clear()
+{
+    QVERIFY(x.type(u"16"_s));
+    QVERIFY(chooseSize(8));
+    QVERIFY(click(byBookletsAt));
+    QCOMPARE(copyMemo(side1At), byBooklets(16, 8).side1);
+
+    QVERIFY(click(clearAt));
+    QCOMPARE(copyFocused(), emptyField);
+    QVERIFY(memoIsEmpty(side1At));
+    QVERIFY(memoIsEmpty(side2At));
+}
+
+// The clear command leaves the field ready to take the next count from its first position.
+void tst_EndToEnd::typingAfterClear()
+{
+    QVERIFY(x.type(u"16"_s));
+    QVERIFY(click(clearAt));
+    QVERIFY(x.type(u"24"_s));
+    QCOMPARE(copyFocused(), u"24    "_s);
+}
+
+void tst_EndToEnd::exit_data()
+{
+    const QStringList toExit(6, u"Tab"_s);
+    QTest::addColumn<bool>("clicked");
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::newRow("click") << true << QStringList();
+    QTest::newRow("Space on the focused button") << false << toExit + QStringList{ u"space"_s };
+    QTest::newRow("Enter on the focused button") << false << toExit + QStringList{ u"Return"_s };
+}
+
+void tst_EndToEnd::exit()
+{
+    QFETCH(bool, clicked);
+    QFETCH(QStringList, keys);
+
+    QVERIFY(x.type(u"16"_s));
+    QVERIFY(clicked ? click(exitAt) : x.key(keys));
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void tst_EndToEnd::listings_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QString>("side1");
+    QTest::addColumn<QString>("side2");
+
+    QTest::newRow("16 by 8, booklets")
+            << 16 << 8 << byBookletsAt << u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s
+            << u"Буклет 1 : \n2,7,4,5\nБуклет 2 : \n10,15,12,13"_s;
+    QTest::newRow("16 by 8, whole book")
+            << 16 << 8 << wholeBookAt << u"Линия 1 : \n8,1,6,3,16,9,14,11"_s
+            << u"Линия 1 : \n2,7,4,5,10,15,12,13"_s;
+    const Listing booklets = byBooklets(600, 60), book = wholeBook(600, 60);
+    QTest::newRow("600 by 60, booklets")
+            << 600 << 60 << byBookletsAt << booklets.side1 << booklets.side2;
+    QTest::newRow("600 by 60, whole book") << 600 << 60 << wholeBookAt << book.side1 << book.side2;
+}
+
+void tst_EndToEnd::listings()
+{
+    QFETCH(int, pages);
+    QFETCH(int, size);
+    QFETCH(QPoint, button);
+    QFETCH(QString, side1);
+    QFETCH(QString, side2);
+
+    QVERIFY(x.type(QString::number(pages)));
+    QVERIFY(chooseSize(size));
+    QVERIFY(click(button));
+    QCOMPARE(copyMemo(side1At), side1);
+    QCOMPARE(copyMemo(side2At), side2);
+}
+
+// A blank between digits passes the field but is no number: the error box, then work goes on.
+void tst_EndToEnd::conversionError()
+{
+    QVERIFY(x.type(u"1"_s) && x.key({ u"Right"_s }) && x.type(u"2"_s));
+    QVERIFY(chooseSize(8));
+    QVERIFY(click(byBookletsAt));
+    const QString box = x.waitForWindow(u"zelmora"_s); // the application's title
+    QVERIFY(!box.isEmpty());
+    QVERIFY(click(clearAt)); // the window takes no input while the box is open
+    QVERIFY(x.focus(box));
+    QVERIFY(x.key({ u"Return"_s }));
+    QVERIFY(x.waitUntilGone(u"zelmora"_s, box));
+
+    QVERIFY(x.focus(window));
+    QCOMPARE(x.copied([this] {
+        return click(fieldAt) && x.key({ u"ctrl+a"_s, u"ctrl+c"_s });
+    }),
+             u"1 2   "_s);
+    QVERIFY(memoIsEmpty(side1At));
+    QVERIFY(memoIsEmpty(side2At));
+
+    QVERIFY(click(clearAt));
+    QCOMPARE(copyFocused(), emptyField);
+    QVERIFY(click(fieldAt) && x.key({ u"Home"_s }) && x.type(u"16"_s));
+    QVERIFY(click(byBookletsAt));
+    QCOMPARE(copyMemo(side1At), byBooklets(16, 8).side1);
+}
+
+QTEST_GUILESS_MAIN(tst_EndToEnd)
+#include "tst_e2e.moc"
