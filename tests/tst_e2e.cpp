@@ -1,6 +1,7 @@
 // The built program on a virtual X screen, driven with real key and mouse events and read back
 // through the clipboard, as a user would copy what the window shows.
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -23,6 +24,17 @@ const QPoint side1At(468, 128);
 const QPoint side2At(468, 344);
 
 const QString emptyField = u"      "_s;
+
+// A window manager's settings of its own: Alt+F4 closes, and the title bar holds the title and,
+// at its right end, the close box.
+const char windowManagerSettings[] =
+        "<openbox_config xmlns='http://openbox.org/3.4/rc'>\n"
+        "  <theme><name>Clearlooks</name><titleLayout>LC</titleLayout></theme>\n"
+        "  <keyboard><keybind key='A-F4'><action name='Close'/></keybind></keyboard>\n"
+        "  <mouse><context name='Close'>\n"
+        "    <mousebind button='Left' action='Click'><action name='Close'/></mousebind>\n"
+        "  </context></mouse>\n"
+        "</openbox_config>\n";
 
 struct Listing
 {
@@ -105,11 +117,14 @@ private slots:
     void listings_data();
     void listings();
     void conversionError();
+    void closeByWindowManager_data();
+    void closeByWindowManager();
 
 private:
     bool click(QPoint at) const { return x.click(window, at); }
     bool chooseSize(int size) const;
     QString copyFocused() const;
+    QString copyField() const { return copyMemo(fieldAt); }
     QString copyMemo(QPoint at) const;
     bool memoIsEmpty(QPoint at) const;
 
@@ -177,6 +192,7 @@ QString tst_EndToEnd::copyFocused() const
     return x.copied([this] { return x.key({ u"ctrl+a"_s, u"ctrl+c"_s }); });
 }
 
+// Clicks into a control, the field or a memo, and copies all it holds.
 QString tst_EndToEnd::copyMemo(QPoint at) const
 {
     return x.copied([&] { return click(at) && x.key({ u"ctrl+a"_s, u"ctrl+c"_s }); });
@@ -193,16 +209,13 @@ bool tst_EndToEnd::memoIsEmpty(QPoint at) const
 
 void tst_EndToEnd::startsCentred()
 {
-    QVERIFY(x.run(u"xwininfo"_s, { u"-id"_s, window })
-                    .value_or(QString())
-                    .contains(u"Map State: IsViewable"_s));
+    QCOMPARE(x.windowInfo(window).value(u"Map State"_s), u"IsViewable"_s);
     QCOMPARE(x.run(u"xdotool"_s, { u"getwindowname"_s, window }).value_or(QString()),
              u"Zelmora\n"_s);
-    const std::optional<QRect> geometry = x.geometry(window);
-    QVERIFY(geometry);
-    QCOMPARE(geometry->size(), QSize(710, 455));
-    QVERIFY2(qAbs(2 * geometry->x() + geometry->width() - 1280) <= 2, "not centred across");
-    QVERIFY2(qAbs(2 * geometry->y() + geometry->height() - 1024) <= 2, "not centred down");
+    const QRect geometry = x.geometry(window);
+    QCOMPARE(geometry.size(), QSize(710, 455));
+    QVERIFY2(qAbs(2 * geometry.x() + geometry.width() - 1280) <= 2, "not centred across");
+    QVERIFY2(qAbs(2 * geometry.y() + geometry.height() - 1024) <= 2, "not centred down");
 }
 
 void tst_EndToEnd::typingIntoField_data()
@@ -340,10 +353,7 @@ void tst_EndToEnd::conversionError()
     QVERIFY(x.waitUntilGone(u"zelmora"_s, box));
 
     QVERIFY(x.focus(window));
-    QCOMPARE(x.copied([this] {
-        return click(fieldAt) && x.key({ u"ctrl+a"_s, u"ctrl+c"_s });
-    }),
-             u"1 2   "_s);
+    QCOMPARE(copyField(), u"1 2   "_s); // as the failed command left it
     QVERIFY(memoIsEmpty(side1At));
     QVERIFY(memoIsEmpty(side2At));
 
@@ -352,6 +362,55 @@ void tst_EndToEnd::conversionError()
     QVERIFY(click(fieldAt) && x.key({ u"Home"_s }) && x.type(u"16"_s));
     QVERIFY(click(byBookletsAt));
     QCOMPARE(copyMemo(side1At), byBooklets(16, 8).side1);
+}
+
+void tst_EndToEnd::closeByWindowManager_data()
+{
+    QTest::addColumn<bool>("closeBox");
+
+    QTest::newRow("Alt+F4") << false;
+    QTest::newRow("close box") << true;
+}
+
+// Alt+F4 and the close box are the window manager's: one runs for this test only.
+void tst_EndToEnd::closeByWindowManager()
+{
+    QFETCH(bool, closeBox);
+    if (QStandardPaths::findExecutable(u"openbox"_s).isEmpty())
+        QSKIP("the window manager openbox is not installed");
+    QTemporaryFile settings;
+    QVERIFY(settings.open() && settings.write(windowManagerSettings) > 0 && settings.flush());
+    QProcess manager;
+    manager.setProcessEnvironment(x.environment());
+    manager.setStandardOutputFile(QProcess::nullDevice());
+    manager.setStandardErrorFile(QProcess::nullDevice());
+    manager.start(u"openbox"_s, { u"--sm-disable"_s, u"--config-file"_s, settings.fileName() });
+    // The frame's widths (left, right, top, bottom) tell that the manager has taken the window.
+    QStringList frame;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto property =
+                        x.run(u"xprop"_s, { u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s });
+                frame = property.value_or(QString()).section(u'=', 1).split(u',');
+                return frame.size() == 4;
+            },
+            10000));
+
+    if (closeBox) {
+        const int right = frame.at(1).trimmed().toInt(), top = frame.at(2).trimmed().toInt();
+        const QRect client = x.geometry(window);
+        QVERIFY(x.xdotool({ u"mousemove"_s,
+                            QString::number(client.x() + client.width() + right - top / 2),
+                            QString::number(client.y() - top / 2), u"click"_s, u"1"_s }));
+    } else {
+        QVERIFY(x.focus(window));
+        QVERIFY(x.key({ u"alt+F4"_s }));
+    }
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    manager.terminate();
+    QVERIFY(manager.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(tst_EndToEnd)

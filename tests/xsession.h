@@ -58,8 +58,6 @@ public:
         }
     }
 
-    QString display() const { return displayName; }
-
     // The environment for a program shown on this screen: the X platform, whatever the caller has.
     QProcessEnvironment environment() const
     {
@@ -151,19 +149,27 @@ public:
         return shown.first();
     }
 
-    // The window's place on the screen and the size of its client area.
-    std::optional<QRect> geometry(const QString &window) const
+    // What xwininfo tells of the window, by the words before each colon ("Map State", "Width").
+    QHash<QString, QString> windowInfo(const QString &window) const
     {
-        const auto shell =
-                run(QStringLiteral("xdotool"),
-                    { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
-        if (!shell)
-            return std::nullopt;
-        QHash<QString, int> values;
-        for (const QString &line : shell->split(u'\n', Qt::SkipEmptyParts))
-            values.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
-        return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-                     values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+        QHash<QString, QString> info;
+        const auto text = run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
+        for (const QString &line : text.value_or(QString()).split(u'\n', Qt::SkipEmptyParts)) {
+            if (line.contains(u':'))
+                info.insert(line.section(u':', 0, 0).trimmed(), line.section(u':', 1).trimmed());
+        }
+        return info;
+    }
+
+    // The client area's place on the screen and size (xdotool's own answer counts a window
+    // manager's frame twice).
+    QRect geometry(const QString &window) const
+    {
+        const QHash<QString, QString> info = windowInfo(window);
+        return QRect(info.value(QStringLiteral("Absolute upper-left X")).toInt(),
+                     info.value(QStringLiteral("Absolute upper-left Y")).toInt(),
+                     info.value(QStringLiteral("Width")).toInt(),
+                     info.value(QStringLiteral("Height")).toInt());
     }
 
     std::optional<QString> clipboard() const
