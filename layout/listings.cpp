@@ -1,6 +1,11 @@
 // The two layout commands: the listing by booklets and the whole-book listing.
 #include "layout/listings.h"
 
+#include <QLatin1StringView>
+
+#include <charconv>
+#include <iterator>
+
 #include "layout/panel.h"
 #include "layout/request.h"
 #include "layout/sides.h"
@@ -10,10 +15,20 @@ using namespace Qt::StringLiterals;
 // A whole-book line closes once the second side's text, trailing comma counted, is longer than this.
 static constexpr qsizetype LineLimit = 246;
 
+// Writes the digits straight into the line: a text of their own for every number would cost
+// more than all the rest of the listing.
+static void AppendNumber(QString &text, qint32 page)
+{
+    char digits[12];
+    char *end = std::to_chars(std::begin(digits), std::end(digits) - 1, page).ptr;
+    *end++ = ',';
+    text += QLatin1StringView(digits, end - digits);
+}
+
 static void AppendPages(qint32 position)
 {
-    State.Side1Text += QString::number(State.Side1Pages.at(position)) + u',';
-    State.Side2Text += QString::number(State.Side2Pages.at(position)) + u',';
+    AppendNumber(State.Side1Text, State.Side1Pages.at(position));
+    AppendNumber(State.Side2Text, State.Side2Pages.at(position));
 }
 
 static void WriteLines(const QString &heading)

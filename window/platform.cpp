@@ -20,6 +20,9 @@ void initializeApplication()
 {
     // The window asks for a face that Linux desktops lack; this one has Cyrillic and close metrics.
     QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
+    // Every control takes the window's face, and a field lays out its empty text in the default face
+    // before it takes the window's: as the default, the window's face is the only one loaded.
+    QApplication::setFont(QFont(u"MS Sans Serif"_s, 8));
     // The toolkit's own words (the fields' context menus, the box's button) in the user's language.
     auto *translator = new QTranslator(qApp);
     if (translator->load(QLocale(QLocale::Russian), u"qtbase"_s, u"_"_s,
