@@ -9,6 +9,6 @@ cmake --build build-bench -j"$(nproc)" --target zelmora bench_floor bench_startu
     >/dev/null
 
 build-bench/bench/bench_startup build-bench/window/zelmora build-bench/bench/bench_floor \
-    --runs "${RUNS:-21}"
+    --runs "${RUNS:-31}"
 echo
 build-bench/bench/bench_commands
