@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
-    xvfb xdotool xclip x11-utils)
+    xvfb xdotool xclip x11-utils openbox)
 
 install_missing() {
     local missing=() package

@@ -129,7 +129,6 @@ private:
     bool memoIsEmpty(QPoint at) const;
 
     XSession x;
-    QTemporaryFile leaksLetPass;
     QProcess program;
     QString window;
 };
@@ -139,24 +138,12 @@ void tst_EndToEnd::initTestCase()
     QVERIFY(x.start());
     QCOMPARE(x.run(u"xdotool"_s, { u"getdisplaygeometry"_s }).value_or(QString()),
              u"1280 1024\n"_s);
-    // In the sanitizer build the leak check decides the program's exit code. The D-Bus library
-    // that Qt's X platform loads keeps one buffer to the end; only that may pass, so that a leak
-    // of the program's own still fails the exit tests.
-    QVERIFY(leaksLetPass.open());
-    leaksLetPass.write("leak:libdbus-1.so\n");
-    QVERIFY(leaksLetPass.flush());
 }
 
 // Starts the program and, in place of a window manager, gives its window the input focus.
 void tst_EndToEnd::init()
 {
-    QProcessEnvironment environment = x.environment();
-    QStringList leakOptions{ u"print_suppressions=0"_s,
-                             u"suppressions="_s + leaksLetPass.fileName() };
-    if (environment.contains(u"LSAN_OPTIONS"_s))
-        leakOptions.prepend(environment.value(u"LSAN_OPTIONS"_s));
-    environment.insert(u"LSAN_OPTIONS"_s, leakOptions.join(u':'));
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(x.environment());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(ZELMORA_EXECUTABLE), QStringList());
     QVERIFY(program.waitForStarted());
