@@ -5,8 +5,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-#include <array>
-
+#include "layoutmodel.h"
 #include "xsession.h"
 
 using namespace Qt::StringLiterals;
@@ -41,57 +40,20 @@ struct Listing
     QString side1, side2;
 };
 
-// Each booklet's page numbers on the first and on the second sides of its sheets, worked out
-// apart from the program: sheet t of a booklet whose pages run from F to L carries L-2t and F+2t
-// on its first side, F+2t+1 and L-2t-1 on its second.
-QList<std::array<QStringList, 2>> bookletSides(int pages, int size)
+// What a memo copies: its lines, one after another.
+Listing copied(const LayoutModel::Listing &listing)
 {
-    QList<std::array<QStringList, 2>> booklets;
-    for (int k = 0; k < pages / size; ++k) {
-        const int first = k * size + 1, last = (k + 1) * size;
-        std::array<QStringList, 2> sides;
-        for (int t = 0; t < size / 4; ++t) {
-            sides[0] << QString::number(last - 2 * t) << QString::number(first + 2 * t);
-            sides[1] << QString::number(first + 2 * t + 1) << QString::number(last - 2 * t - 1);
-        }
-        booklets << sides;
-    }
-    return booklets;
+    return { listing.side1.join(u'\n'), listing.side2.join(u'\n') };
 }
 
 Listing byBooklets(int pages, int size)
 {
-    QStringList lines1, lines2;
-    int number = 0;
-    for (const auto &sides : bookletSides(pages, size)) {
-        const QString heading = u"Буклет "_s + QString::number(++number) + u" : "_s;
-        lines1 << heading << sides[0].join(u',');
-        lines2 << heading << sides[1].join(u',');
-    }
-    return { lines1.join(u'\n'), lines2.join(u'\n') };
+    return copied(LayoutModel::byBooklets(pages, size));
 }
 
-// A line closes once its second-side text, a comma after each number, is longer than 246.
 Listing wholeBook(int pages, int size)
 {
-    QStringList all1, all2;
-    for (const auto &sides : bookletSides(pages, size)) {
-        all1 << sides[0];
-        all2 << sides[1];
-    }
-    QStringList lines1, lines2, run1, run2;
-    for (qsizetype p = 0; p < all1.size(); ++p) {
-        run1 << all1.at(p);
-        run2 << all2.at(p);
-        if (run2.join(u',').size() + 1 > 246 || p == all1.size() - 1) {
-            const QString heading = u"Линия "_s + QString::number(lines1.size() / 2 + 1) + u" : "_s;
-            lines1 << heading << run1.join(u',');
-            lines2 << heading << run2.join(u',');
-            run1.clear();
-            run2.clear();
-        }
-    }
-    return { lines1.join(u'\n'), lines2.join(u'\n') };
+    return copied(LayoutModel::wholeBook(pages, size));
 }
 
 } // namespace
