@@ -74,6 +74,7 @@ private slots:
     void tabOrder();
     void clear();
     void typingAfterClear();
+    void pasteWithMiddleButton();
     void exit_data();
     void exit();
     void listings_data();
@@ -185,6 +186,15 @@ void tst_EndToEnd::typingIntoField()
 
     QVERIFY(x.type(typed));
     QCOMPARE(copyFocused(), contents);
+}
+
+// The middle button pastes the selection: a blank for each non-digit, as every paste does.
+void tst_EndToEnd::pasteWithMiddleButton()
+{
+    QVERIFY(x.setClipboard(u"4b4"_s, u"primary"_s));
+    QVERIFY(x.xdotool(
+            { u"mousemove"_s, u"--window"_s, window, u"5"_s, u"34"_s, u"click"_s, u"2"_s }));
+    QCOMPARE(copyFocused(), u"4 4   "_s);
 }
 
 // Tab from the field round all stops, each shown by what a key pressed there does. A layout

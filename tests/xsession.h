@@ -196,22 +196,22 @@ public:
         return text;
     }
 
-private:
-    // xclip stays behind to hand the text out until another program takes the clipboard.
-    bool setClipboard(const QString &text) const
+    // xclip stays behind to hand the text out until another program takes the selection.
+    bool setClipboard(const QString &text,
+                      const QString &selection = QStringLiteral("clipboard")) const
     {
         QProcess xclip;
         xclip.setProcessEnvironment(environment());
         xclip.setStandardOutputFile(QProcess::nullDevice());
         xclip.setStandardErrorFile(QProcess::nullDevice());
         xclip.start(QStringLiteral("xclip"),
-                    { QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                      QStringLiteral("-i") });
+                    { QStringLiteral("-selection"), selection, QStringLiteral("-i") });
         xclip.write(text.toUtf8());
         xclip.closeWriteChannel();
         return xclip.waitForFinished(5000) && xclip.exitCode() == 0;
     }
 
+private:
     QProcess server;
     QString displayName;
     QTemporaryDir runtimeDir;
