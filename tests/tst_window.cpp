@@ -1,4 +1,5 @@
 // The real main window: its settings, start state, keyboard, clear command, focus and error box.
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,6 +81,7 @@ private slots:
     void applicationTitle_data();
     void applicationTitle();
     void icon();
+    void accessibility();
 };
 
 void tst_Window::controls_data()
@@ -411,6 +413,29 @@ void tst_Window::icon()
     QVERIFY(image.hasAlphaChannel());
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(16, 16)), 255);
+}
+
+// Screen readers reach every control with its text through Qt's standard accessible widgets.
+void tst_Window::accessibility()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    window.enter(u"16"_s, u"8"_s);
+    QTest::mouseClick(window->raschbukl, Qt::LeftButton);
+
+    const QList<std::tuple<QWidget *, QAccessible::Text, QString>> expected{
+        { window->LabelStr, QAccessible::Name, u"Введите количество страниц:"_s },
+        { window->raschbukl, QAccessible::Name, u"Разложить по буклетам"_s },
+        { window->Quiter, QAccessible::Name, u"Выход"_s },
+        { window->edInput, QAccessible::Value, u"16"_s },
+        { window->sbukl, QAccessible::Value, u"8"_s },
+        { window->side1, QAccessible::Value, u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s },
+    };
+    for (const auto &[widget, kind, text] : expected) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(accessible, qPrintable(widget->objectName()));
+        QCOMPARE(accessible->text(kind), text);
+    }
 }
 
 QTEST_MAIN(tst_Window)
