@@ -20,17 +20,17 @@ install_missing() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build FOLDER [TARGET [CMAKE OPTION...]]
 build() {
-    local folder=$1
-    shift
-    cmake -S . -B "$folder" "$@"
-    cmake --build "$folder" -j"$(nproc)"
+    local folder=$1 target=${2:-all}
+    cmake -S . -B "$folder" "${@:3}"
+    cmake --build "$folder" --target "$target" -j"$(nproc)"
 }
 
 case "${1:-}" in
 run)
     install_missing
-    build build
+    build build zelmora
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
         echo "zelmora: there is no display to open the window on (DISPLAY is not set)." >&2
         echo "Start it from a desktop session, or on a virtual screen:" >&2
@@ -41,7 +41,7 @@ run)
     ;;
 test)
     install_missing
-    build build-sanitize -DZELMORA_SANITIZE=ON
+    build build-sanitize all -DZELMORA_SANITIZE=ON
     build build
     ctest --test-dir build-sanitize --output-on-failure
     ctest --test-dir build --output-on-failure
