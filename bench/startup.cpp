@@ -43,7 +43,7 @@ struct Sample
 struct Options
 {
     std::string program, floor, display;
-    int runs = 21;
+    int runs = 31;
 };
 
 [[noreturn]] void fail(const std::string &message)
@@ -298,16 +298,28 @@ Summary summarize(const std::vector<Sample> &samples, double Sample::*field)
     return { median, values.front(), values.back() };
 }
 
+// The median of the ratios of the two runs of each round, which came one right after the other.
+double pairedRatio(const std::vector<Sample> &program, const std::vector<Sample> &floor,
+                   double Sample::*field)
+{
+    std::vector<Sample> ratios(program.size());
+    for (size_t i = 0; i < program.size(); ++i)
+        ratios[i].*field = program[i].*field / (floor[i].*field);
+    return summarize(ratios, field).median;
+}
+
 void printRow(const char *name, const std::vector<Sample> &program,
               const std::vector<Sample> &floor, double Sample::*field, bool targeted)
 {
     const Summary p = summarize(program, field);
     const Summary f = summarize(floor, field);
-    const double ratio = p.median / f.median;
-    std::printf("%-22s %8.2f [%8.2f %8.2f]  %8.2f [%8.2f %8.2f]  %6.3f", name, p.median, p.min,
-                p.max, f.median, f.min, f.max, ratio);
+    const double paired = pairedRatio(program, floor, field);
+    std::printf("%-22s %8.2f [%8.2f %8.2f]  %8.2f [%8.2f %8.2f]  %6.3f  %6.3f", name, p.median,
+                p.min, p.max, f.median, f.min, f.max, p.median / f.median, paired);
+    // The paired ratio is the judged one: the speed of a shared machine drifts between rounds,
+    // which moves the ratio of the medians from one session to the next far more.
     if (targeted)
-        std::printf("  target <= 1.05 %s", ratio <= 1.05 ? "met" : "MISSED");
+        std::printf("  target <= 1.05 %s", paired <= 1.05 ? "met" : "MISSED");
     std::printf("\n");
 }
 
@@ -358,7 +370,7 @@ void measure(const Options &options)
     std::printf("Start-up on Xvfb %s, %d runs each, interleaved; median [min max]\n",
                 options.display.c_str(), options.runs);
     std::printf("  program: %s\n  floor:   %s\n", options.program.c_str(), options.floor.c_str());
-    std::printf("%-22s %-30s  %-30s  %6s\n", "", "program", "floor", "ratio");
+    std::printf("%-22s %-30s  %-30s  %6s  %6s\n", "", "program", "floor", "ratio", "paired");
     printRow("exec to map, ms", program, floor, &Sample::mapMs, false);
     printRow("CPU at map, ms", program, floor, &Sample::cpuMs, true);
     printRow("CPU at map (ticks), ms", program, floor, &Sample::cpuTicksMs, false);
