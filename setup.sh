@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
+packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n fonts-liberation
     xvfb xdotool xclip x11-utils openbox)
 
 install_missing() {

@@ -1,6 +1,7 @@
 // The real main window: its settings, start state, keyboard, clear command, focus and error box.
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -68,6 +69,7 @@ private slots:
     void controls_data();
     void controls();
     void windowSettings();
+    void standInFace();
     void captionsFit();
     void startState();
     void tabOrder();
@@ -136,7 +138,7 @@ void tst_Window::controls()
     if (control->property("autoSize").toBool())
         geometry.setWidth(control->sizeHint().width());
     QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->font().family(), u"MS Sans Serif"_s);
+    QCOMPARE(control->font().family(), availableFace(QFont(u"MS Sans Serif"_s)).family());
     QCOMPARE(control->font().pointSize(), 8);
 
     QString shown;
@@ -189,12 +191,24 @@ void tst_Window::windowSettings()
     QVERIFY(qAbs(window->geometry().center().y() - screen.center().y()) <= 1);
 }
 
+void tst_Window::standInFace()
+{
+    const QFont installed(u"DejaVu Sans"_s, 9, QFont::Bold);
+    QCOMPARE(availableFace(installed), installed);
+    if (QFontDatabase::families().contains(u"MS Sans Serif"_s))
+        QSKIP("The window's own face is installed here");
+    const QFont standIn = availableFace(QFont(u"MS Sans Serif"_s, 8));
+    QCOMPARE(standIn.family(), u"Liberation Sans"_s);
+    QCOMPARE(standIn.pointSize(), 8);
+    QCOMPARE(QApplication::font(), standIn);
+}
+
 void tst_Window::captionsFit()
 {
     WindowFixture window;
     QVERIFY(window.ok);
-    // The requested face is missing on Linux; its stand-in must keep every caption whole.
-    QCOMPARE(QFontInfo(window->font()).family(), u"Liberation Sans"_s);
+    // Where the face asked for is missing, its stand-in must keep every caption whole.
+    QCOMPARE(QFontInfo(window->font()).family(), window->font().family());
     for (QLabel *label : window->findChildren<QLabel *>()) {
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
         QVERIFY2(label->sizeHint().height() <= label->height() + 2,

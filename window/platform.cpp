@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -16,13 +17,27 @@
 
 using namespace Qt::StringLiterals;
 
+QFont availableFace(const QFont &requested)
+{
+    // Asking for a face that is not installed sets the font system searching its fallbacks, which
+    // costs more than all the rest of the program's start-up: the stand-in is chosen here instead.
+    if (QFontDatabase::families().contains(requested.family()))
+        return requested;
+    QFont standIn = requested;
+    standIn.setFamily(u"Liberation Sans"_s);
+    return standIn;
+}
+
+void useAvailableFace(QWidget *window)
+{
+    window->setFont(availableFace(window->font()));
+}
+
 void initializeApplication()
 {
-    // The window asks for a face that Linux desktops lack; this one has Cyrillic and close metrics.
-    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
-    // Every control takes the window's face, and a field lays out its empty text in the default face
-    // before it takes the window's: as the default, the window's face is the only one loaded.
-    QApplication::setFont(QFont(u"MS Sans Serif"_s, 8));
+    // A field lays out its empty text in the default face before it takes the window's: with the
+    // window's face as the default too, only one face is loaded.
+    QApplication::setFont(availableFace(QFont(u"MS Sans Serif"_s, 8)));
     // The toolkit's own words (the fields' context menus, the box's button) in the user's language.
     auto *translator = new QTranslator(qApp);
     if (translator->load(QLocale(QLocale::Russian), u"qtbase"_s, u"_"_s,

@@ -2,12 +2,21 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QString>
 
 #include <exception>
 #include <functional>
 
-// Prepares the application before the window is created: the font face and the window icon.
+// The face asked for where it is installed; otherwise, where Linux desktops lack the window's face,
+// one with Cyrillic glyphs and close metrics in the same size and style.
+QFont availableFace(const QFont &requested);
+
+// Gives the window, and so its controls, the available face for the one its form asks for.
+void useAvailableFace(QWidget *window);
+
+// Prepares the application before the window is created: the default face, the toolkit's own
+// words in Russian, and the window icon.
 void initializeApplication();
 
 // The executable's file name without folder, cut at its first full stop, later letters in lower case.

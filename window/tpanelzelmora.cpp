@@ -10,6 +10,7 @@ TPanelzelmora *Panelzelmora = nullptr;
 TPanelzelmora::TPanelzelmora(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
+    useAvailableFace(this);
     applyAutoSize(this);
     controls = std::make_unique<WindowControls>(*this);
     Panelzelmora = this;
