@@ -195,7 +195,7 @@ void tst_Window::standInFace()
 {
     const QFont installed(u"DejaVu Sans"_s, 9, QFont::Bold);
     QCOMPARE(availableFace(installed), installed);
-    if (QFontDatabase::families().contains(u"MS Sans Serif"_s))
+    if (!QFontDatabase::styles(u"MS Sans Serif"_s).isEmpty())
         QSKIP("The window's own face is installed here");
     const QFont standIn = availableFace(QFont(u"MS Sans Serif"_s, 8));
     QCOMPARE(standIn.family(), u"Liberation Sans"_s);

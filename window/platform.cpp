@@ -21,16 +21,12 @@ QFont availableFace(const QFont &requested)
 {
     // Asking for a face that is not installed sets the font system searching its fallbacks, which
     // costs more than all the rest of the program's start-up: the stand-in is chosen here instead.
-    if (QFontDatabase::families().contains(requested.family()))
+    // Only the one family is looked up: the list of all families would read every installed face.
+    if (!QFontDatabase::styles(requested.family()).isEmpty())
         return requested;
     QFont standIn = requested;
     standIn.setFamily(u"Liberation Sans"_s);
     return standIn;
-}
-
-void useAvailableFace(QWidget *window)
-{
-    window->setFont(availableFace(window->font()));
 }
 
 void initializeApplication()
@@ -103,7 +99,32 @@ private:
     std::function<void()> handler;
 };
 
+// Puts the available face in place of a missing one as soon as the window is given it.
+class FaceFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FaceFilter(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange) {
+            auto *window = static_cast<QWidget *>(watched);
+            const QFont available = availableFace(window->font());
+            if (available != window->font())
+                window->setFont(available);
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void useAvailableFaces(QWidget *window)
+{
+    new FaceFilter(window);
+}
 
 void onFirstActivation(QWidget *window, const std::function<void()> &handler)
 {

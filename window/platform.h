@@ -12,8 +12,9 @@
 // one with Cyrillic glyphs and close metrics in the same size and style.
 QFont availableFace(const QFont &requested);
 
-// Gives the window, and so its controls, the available face for the one its form asks for.
-void useAvailableFace(QWidget *window);
+// From now on, a face the window is given that is missing here is replaced by the available one
+// at once, before any of its controls lays out text in it.
+void useAvailableFaces(QWidget *window);
 
 // Prepares the application before the window is created: the default face, the toolkit's own
 // words in Russian, and the window icon.

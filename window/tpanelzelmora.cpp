@@ -9,8 +9,8 @@ TPanelzelmora *Panelzelmora = nullptr;
 
 TPanelzelmora::TPanelzelmora(QWidget *parent) : QWidget(parent)
 {
+    useAvailableFaces(this);
     setupUi(this);
-    useAvailableFace(this);
     applyAutoSize(this);
     controls = std::make_unique<WindowControls>(*this);
     Panelzelmora = this;
