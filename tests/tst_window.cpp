@@ -423,6 +423,11 @@ void tst_Window::icon()
     const QIcon icon = window->windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    // One image of 32 x 32 in 16 colours, one of them the transparent one.
+    const QImage stored(u":/zelmora.png"_s);
+    QCOMPARE(stored.size(), QSize(32, 32));
+    QCOMPARE(stored.format(), QImage::Format_Indexed8);
+    QCOMPARE(stored.colorCount(), 16);
     const QImage image = icon.pixmap(32, 32).toImage();
     QVERIFY(image.hasAlphaChannel());
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);

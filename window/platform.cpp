@@ -39,7 +39,7 @@ void initializeApplication()
     if (translator->load(QLocale(QLocale::Russian), u"qtbase"_s, u"_"_s,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
-    QApplication::setWindowIcon(QIcon(u":/zelmora.ico"_s));
+    QApplication::setWindowIcon(QIcon(u":/zelmora.png"_s));
 }
 
 QString titleFromFileName(const QString &fileName)
