@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
 # Installs what Zelmora needs on Debian 12, builds it, then starts it (run) or runs every test (test).
 set -euo pipefail
 cd "$(dirname "$0")"

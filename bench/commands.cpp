@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // Command benchmark: the two layout commands on the largest request through the real window on the
 // offscreen platform, the same widget work alone, and the layout logic alone with no widgets.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The start-up floor: a bare Qt Widgets window of the main window's size with the same kinds of
 // controls and captions, built in code, with no form, icon, font choice, translation or bindings.
 #include <QApplication>

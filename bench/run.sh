@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
 # Builds the program and its benchmarks in build-bench, then prints the start-up figures (under a
 # virtual X screen of its own) and the layout command figures (offscreen). RUNS=n sets the start-up runs.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // Start-up benchmark: starts the program and the floor window in turn on a virtual X screen and
 // prints, for each, the time from exec to the map of its window, the CPU time used by then and
 // the resident memory one second later, with the program's figures as ratios to the floor's.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The two layout commands: the listing by booklets and the whole-book listing.
 #pragma once
 

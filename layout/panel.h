@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // What the layout logic needs of the window's controls, and the one reference through which it reaches them.
 #pragma once
 

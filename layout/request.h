@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The layout logic's state and the reading and checking of a layout request.
 #pragma once
 

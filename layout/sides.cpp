@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The two sheet-side sequences: which page goes on which side of which sheet.
 #include "layout/sides.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // A test-side model of what a layout request should show, built without the program's own routines.
 #pragma once
 

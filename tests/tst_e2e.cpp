@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The built program on a virtual X screen, driven with real key and mouse events and read back
 // through the clipboard, as a user would copy what the window shows.
 #include <QProcess>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // Both listings through the real window: worked examples, line limits, repeats and release.
 #include <QPushButton>
 #include <QTest>

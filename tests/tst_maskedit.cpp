@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The page-count field of the real window, driven by key sequences, pastes and focus changes.
 #include <QClipboard>
 #include <QMenu>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The checks of a layout request through the real window: messages, focus, state, the error box.
 #include <QLabel>
 #include <QMessageBox>

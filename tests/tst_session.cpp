@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // A long seeded session of random user actions against the real window, checked after every step.
 // Replay a failure with ZELMORA_SEED=<seed printed on failure>.
 #include <QClipboard>

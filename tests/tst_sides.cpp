@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The two sheet-side sequences, held to their properties for every request that passes the checks.
 #include <QTest>
 

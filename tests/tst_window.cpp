@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The real main window: its settings, start state, keyboard, clear command, focus and error box.
 #include <QAccessible>
 #include <QComboBox>

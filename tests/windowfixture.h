@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The real main window, created fresh for a test and shown active on the offscreen platform.
 // Tests call initializeApplication() once, in initTestCase(), as the program's start does.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // A virtual X screen of its own for the end-to-end tests, and the X tools that click, type and read.
 #pragma once
 

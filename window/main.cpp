@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // Program entry: prepare the application, create the main window, run until it closes.
 #include <QApplication>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The six-position page-count field: digits only, blanks where no digit is.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The small platform layer: what the program expects of its application framework and Qt lacks.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
 // The main window: its controls come from the stored form, its handlers run the commands.
 #include "window/tpanelzelmora.h"
 
