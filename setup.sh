@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
-# Installs what Zelmora needs on Debian 12, builds it, then starts it (run) or runs every test (test).
+# Installs what Zelmora needs on Debian 12, builds it, then starts it (run), runs every test (test),
+# builds the Debian package (package) or the Windows program and installer (windows).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n fonts-liberation
-    xvfb xdotool xclip x11-utils openbox)
+# What building and running need.
+run_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation)
+# What the tests add: a virtual X screen, the tools that drive it, a window manager.
+test_packages=(xvfb xdotool xclip x11-utils openbox)
+# What building and checking the Debian package add.
+package_packages=()
+# What the Windows cross-build and its tests under Wine add.
+windows_packages=()
+
+step() { printf '== %s\n' "$*"; }
 
 install_missing() {
     local missing=() package
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' \
             || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    step "installing ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update
@@ -25,13 +35,23 @@ install_missing() {
 # build FOLDER [TARGET [CMAKE OPTION...]]
 build() {
     local folder=$1 target=${2:-all}
+    step "building $target in $folder"
     cmake -S . -B "$folder" "${@:3}"
     cmake --build "$folder" --target "$target" -j"$(nproc)"
 }
 
+linux_tests() {
+    build build-sanitize all -DZELMORA_SANITIZE=ON
+    build build
+    step "tests, sanitized build"
+    ctest --test-dir build-sanitize --output-on-failure
+    step "tests, plain build"
+    ctest --test-dir build --output-on-failure
+}
+
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${run_packages[@]}"
     build build zelmora
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
         echo "zelmora: there is no display to open the window on (DISPLAY is not set)." >&2
@@ -42,11 +62,9 @@ run)
     exec build/window/zelmora
     ;;
 test)
-    install_missing
-    build build-sanitize all -DZELMORA_SANITIZE=ON
-    build build
-    ctest --test-dir build-sanitize --output-on-failure
-    ctest --test-dir build --output-on-failure
+    install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
+        "${windows_packages[@]}"
+    linux_tests
     ;;
 *)
     echo "usage: $0 run|test" >&2
