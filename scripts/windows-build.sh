@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+#
+# Cross-builds Zelmora for 64-bit Windows into build-windows: zelmora.exe (one statically linked
+# file), zelmora-<version>-setup.exe (the installer) and the test programs, against the static Qt
+# that windows-qt.sh builds or takes from its cache.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+qt=$(scripts/windows-qt.sh | tail -n 1)
+printf '== cross-building for Windows in build-windows (Qt: %s)\n' "$qt"
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-qtest.sh" >/dev/null
+cmake --build build-windows -j"$(nproc)"

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// The Windows program under Wine on a virtual X screen with a window manager, driven from the
+// keyboard and read back through the clipboard, which Wine shares with X.
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "layoutmodel.h"
+#include "xsession.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Points in the window's client area: the middle of each control.
+const QPoint clearAt(45, 436);
+const QPoint exitAt(189, 436);
+const QPoint side1At(468, 128);
+const QPoint side2At(468, 344);
+// The three message labels lie within this part of the window.
+const QRect messagesArea(0, 40, 230, 150);
+
+QString lines(const QStringList &listing)
+{
+    return listing.join(u'\n');
+}
+
+} // namespace
+
+class tst_WineEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void typicalRoad();
+    void checkMessageInRed();
+    void conversionError();
+    void exitByButton();
+
+private:
+    bool click(QPoint at) const { return x.click(window, at); }
+    bool request(const QString &pages, const QString &size) const;
+    QString copyMemo(QPoint at) const;
+    int redPixels() const;
+
+    XSession x;
+    QProcess manager;
+    QProcess program;
+    QString window;
+    QTemporaryDir shots;
+};
+
+void tst_WineEndToEnd::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("ZELMORA_WINDOWS_EXE"))
+        QSKIP("ZELMORA_WINDOWS_EXE names no program: scripts/test-windows.sh runs this test");
+    for (const QString &tool : { u"wine"_s, u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xwininfo"_s,
+                                 u"openbox"_s, u"import"_s }) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP(qPrintable(tool + u" is not installed: ./setup.sh test installs it"_s));
+    }
+    QVERIFY(x.start());
+    manager.setProcessEnvironment(x.environment());
+    manager.setStandardOutputFile(QProcess::nullDevice());
+    manager.setStandardErrorFile(QProcess::nullDevice());
+    manager.start(u"openbox"_s, { u"--sm-disable"_s });
+    QVERIFY(manager.waitForStarted());
+}
+
+void tst_WineEndToEnd::cleanupTestCase()
+{
+    manager.terminate();
+    manager.waitForFinished(5000);
+    x.stop();
+}
+
+void tst_WineEndToEnd::init()
+{
+    QProcessEnvironment env = x.environment();
+    env.insert(u"WINEDEBUG"_s, u"-all"_s);
+    program.setProcessEnvironment(env);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    program.start(u"wine"_s, { qEnvironmentVariable("ZELMORA_WINDOWS_EXE") });
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return !(window = x.waitForWindow(u"Zelmora"_s)).isEmpty(); },
+                            60000));
+    QVERIFY(x.focus(window));
+}
+
+void tst_WineEndToEnd::cleanup()
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+    x.run(u"wineserver"_s, { u"--kill"_s });
+}
+
+// From the field, with the focus where the program puts it: the count, Tab to the size list, the
+// size typed, Tab to "Разложить всю книгу", or on round the window to "Разложить по буклетам".
+bool tst_WineEndToEnd::request(const QString &pages, const QString &size) const
+{
+    return x.type(pages) && x.key({ u"Tab"_s }) && x.type(size) && x.key({ u"Tab"_s })
+            && x.key({ u"space"_s });
+}
+
+QString tst_WineEndToEnd::copyMemo(QPoint at) const
+{
+    return x.copied([&] { return click(at) && x.key({ u"ctrl+a"_s, u"ctrl+c"_s }); });
+}
+
+// The pixels of the message labels' area that show the messages' red.
+int tst_WineEndToEnd::redPixels() const
+{
+    const QString file = shots.filePath(u"window.png"_s);
+    if (!x.run(u"import"_s, { u"-window"_s, window, file }))
+        return -1;
+    const QImage shot = QImage(file).copy(messagesArea);
+    int red = 0;
+    for (int row = 0; row < shot.height(); ++row) {
+        for (int column = 0; column < shot.width(); ++column) {
+            const QColor colour = shot.pixelColor(column, row);
+            red += colour.red() > 160 && colour.green() < 80 && colour.blue() < 80;
+        }
+    }
+    return red;
+}
+
+void tst_WineEndToEnd::typicalRoad()
+{
+    QVERIFY(request(u"16"_s, u"8"_s));
+    const LayoutModel::Listing book = LayoutModel::wholeBook(16, 8);
+    QCOMPARE(copyMemo(side1At), lines(book.side1));
+    QCOMPARE(copyMemo(side2At), lines(book.side2));
+
+    QVERIFY(click(clearAt));
+    QVERIFY(x.type(u"16"_s));
+    QVERIFY(x.key(QStringList(7, u"Tab"_s) << u"space"_s)); // "Разложить по буклетам"
+    QCOMPARE(copyMemo(side1At), u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s);
+    QCOMPARE(copyMemo(side2At), u"Буклет 1 : \n2,7,4,5\nБуклет 2 : \n10,15,12,13"_s);
+}
+
+void tst_WineEndToEnd::checkMessageInRed()
+{
+    QCOMPARE(redPixels(), 0);
+    QVERIFY(request(u"17"_s, u"8"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(redPixels() > 50, 5000);
+    QVERIFY(click(clearAt));
+    QTRY_COMPARE_WITH_TIMEOUT(redPixels(), 0, 5000);
+}
+
+// A blank between digits passes the field but is no number: the error box, then work goes on.
+void tst_WineEndToEnd::conversionError()
+{
+    QVERIFY(x.type(u"1"_s) && x.key({ u"Right"_s }));
+    QVERIFY(request(u"2"_s, u"8"_s));
+    const QString box = x.waitForWindow(u"zelmora"_s); // the application's title
+    QVERIFY(!box.isEmpty());
+    QVERIFY(x.focus(box));
+    QVERIFY(x.key({ u"Return"_s }));
+    QVERIFY(x.waitUntilGone(u"zelmora"_s, box));
+
+    QVERIFY(x.focus(window));
+    QVERIFY(click(clearAt));
+    QVERIFY(request(u"16"_s, u"8"_s));
+    QCOMPARE(copyMemo(side1At), lines(LayoutModel::wholeBook(16, 8).side1));
+}
+
+void tst_WineEndToEnd::exitByButton()
+{
+    QVERIFY(x.type(u"16"_s));
+    QVERIFY(click(exitAt));
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_WineEndToEnd)
+#include "tst_wine_e2e.moc"
