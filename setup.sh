@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 # Installs what Zelmora needs on Debian 12, builds it, then starts it (run), runs every test (test),
-# builds the Debian package (package) or the Windows program and installer (windows).
+# or cross-builds the Windows program and its installer (windows).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,7 +13,7 @@ test_packages=(xvfb xdotool xclip x11-utils openbox)
 # What building and checking the Debian package add.
 package_packages=()
 # What the Windows cross-build and its tests under Wine add.
-windows_packages=()
+windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis wine wine64 imagemagick)
 
 step() { printf '== %s\n' "$*"; }
 
@@ -38,6 +38,19 @@ build() {
     step "building $target in $folder"
     cmake -S . -B "$folder" "${@:3}"
     cmake --build "$folder" --target "$target" -j"$(nproc)"
+}
+
+# The static Qt for Windows is built from Debian's own qt6-base source: apt must know the source.
+add_qt_source() {
+    apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Version:' && return 0
+    step "adding Debian's source archive to apt (for qt6-base)"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
+        'Suites: bookworm bookworm-updates' 'Components: main' \
+        'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
+        | "${sudo[@]}" tee /etc/apt/sources.list.d/zelmora-src.sources >/dev/null
+    "${sudo[@]}" apt-get update
 }
 
 linux_tests() {
@@ -65,9 +78,18 @@ test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
         "${windows_packages[@]}"
     linux_tests
+    add_qt_source
+    scripts/windows-build.sh
+    scripts/test-windows.sh
+    ;;
+windows)
+    install_missing "${run_packages[@]}" "${windows_packages[@]}"
+    add_qt_source
+    scripts/windows-build.sh
+    ls -l build-windows/zelmora.exe build-windows/zelmora-*-setup.exe
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

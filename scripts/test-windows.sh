@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+#
+# Tests the Windows build under Wine: the QtTest programs on the offscreen platform, the real
+# zelmora.exe end to end on a virtual X screen (tst_wine_e2e from the plain Linux build in build),
+# then the installer: a silent install into Program Files, its shortcut and uninstall entry, the
+# installed program starting, and a silent uninstall that removes all of it.
+# Needs build-windows from windows-build.sh and build/tests/tst_wine_e2e.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+step() { printf '== %s\n' "$*"; }
+fail() {
+    printf 'test-windows: %s\n' "$*" >&2
+    exit 1
+}
+
+export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
+scripts/wine-prefix.sh
+
+step "tests under Wine, offscreen"
+ctest --test-dir build-windows --output-on-failure
+
+step "end-to-end test of zelmora.exe under Wine"
+ZELMORA_WINDOWS_EXE=$PWD/build-windows/zelmora.exe build/tests/tst_wine_e2e
+
+step "installer: silent install, shortcut, uninstall entry, start, silent uninstall"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+setup=$PWD/build-windows/zelmora-$version-setup.exe
+[ -f "$setup" ] || fail "no installer $setup"
+folder="$WINEPREFIX/drive_c/Program Files/Zelmora"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zelmora.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelmora'
+
+# Asks the 64-bit registry for one value of the uninstall entry; prints its data.
+entry() {
+    wine reg query "$key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' \
+        | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+
+wine "$setup" /S
+wineserver --wait
+[ -f "$folder/zelmora.exe" ] || fail "the program is not in Program Files"
+[ -f "$folder/uninstall.exe" ] || fail "the uninstaller is not in Program Files"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+[ "$(entry DisplayName)" = Zelmora ] || fail "DisplayName: $(entry DisplayName)"
+[ "$(entry DisplayVersion)" = "$version" ] || fail "DisplayVersion: $(entry DisplayVersion)"
+[ "$(entry Publisher)" = "Zelmora developers" ] || fail "Publisher: $(entry Publisher)"
+[ "$(entry DisplayIcon)" = 'C:\Program Files\Zelmora\zelmora.exe,0' ] \
+    || fail "DisplayIcon: $(entry DisplayIcon)"
+[ "$(entry UninstallString)" = '"C:\Program Files\Zelmora\uninstall.exe"' ] \
+    || fail "UninstallString: $(entry UninstallString)"
+
+# The installed program on a virtual screen of its own: its window must come up.
+display=99
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=:$display
+timeout 20 bash -c 'until xdpyinfo >/dev/null 2>&1; do sleep 0.2; done' || fail "Xvfb did not start"
+wine "$folder/zelmora.exe" &
+program=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Zelmora$' >/dev/null \
+    || fail "the installed program showed no window"
+kill "$program"
+wineserver --kill
+kill "$xvfb"
+trap - EXIT
+unset DISPLAY
+
+wine "$folder/uninstall.exe" /S
+# The uninstaller runs on from a copy of itself: wait until every Wine process has ended.
+wineserver --wait
+[ ! -e "$folder" ] || fail "the program's folder is left: $(ls "$folder")"
+[ ! -e "$shortcut" ] || fail "the Start-menu shortcut is left"
+[ -z "$(entry DisplayName)" ] || fail "the uninstall entry is left"
+echo "installer: installed, started and uninstalled cleanly"
