@@ -16,7 +16,8 @@
 
 #include "layout/listings.h"
 #include "layout/panel.h"
-#include "window/platform.h"
+#include "window/application.h"
+#include "window/centring.h"
 #include "window/tpanelzelmora.h"
 #include "window/windowcontrols.h"
 

@@ -17,6 +17,9 @@
 #include <stdexcept>
 
 #include "layout/request.h"
+#include "window/applicationtitle.h"
+#include "window/errorbox.h"
+#include "window/faces.h"
 #include "windowfixture.h"
 
 using namespace Qt::StringLiterals;

@@ -10,7 +10,8 @@
 
 #include <memory>
 
-#include "window/platform.h"
+#include "window/application.h"
+#include "window/centring.h"
 #include "window/tpanelzelmora.h"
 
 class WindowFixture

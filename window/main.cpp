@@ -3,7 +3,8 @@
 // Program entry: prepare the application, create the main window, run until it closes.
 #include <QApplication>
 
-#include "window/platform.h"
+#include "window/application.h"
+#include "window/centring.h"
 #include "window/tpanelzelmora.h"
 
 int main(int argc, char *argv[])

@@ -5,7 +5,10 @@
 
 #include "layout/listings.h"
 #include "layout/request.h"
-#include "window/platform.h"
+#include "window/activation.h"
+#include "window/autosize.h"
+#include "window/errorbox.h"
+#include "window/faces.h"
 
 TPanelzelmora *Panelzelmora = nullptr;
 

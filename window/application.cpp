@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// What the application sets up before its window is created.
+#include "window/application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "window/faces.h"
+
+using namespace Qt::StringLiterals;
+
+void initializeApplication()
+{
+    // A field lays out its empty text in the default face before it takes the window's: with the
+    // window's face as the default too, only one face is loaded.
+    QApplication::setFont(windowFace());
+    // The toolkit's own words (the fields' context menus, the box's button) in the user's language.
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Russian), u"qtbase"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    QApplication::setWindowIcon(QIcon(u":/zelmora.png"_s));
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// The error box, and the binding of clicks to handlers whose errors it shows.
+#include "window/errorbox.h"
+
+#include <QMessageBox>
+
+#include "window/applicationtitle.h"
+
+void showErrorBox(QWidget *window, const std::exception &error)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(),
+                    QString::fromUtf8(error.what()) + u'.', QMessageBox::Ok, window);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void runHandler(QWidget *window, const std::function<void()> &handler)
+{
+    // Qt is built without exception support: nothing may unwind through its event code.
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        showErrorBox(window, error);
+    }
+}

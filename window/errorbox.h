@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// The error box, and the binding of clicks to handlers whose errors it shows.
+#pragma once
+
+#include <QAbstractButton>
+
+#include <exception>
+#include <functional>
+
+// The standard error box: the message with a full stop, the error icon, OK, the application title.
+void showErrorBox(QWidget *window, const std::exception &error);
+
+// Runs a handler; an error that escapes it is shown in the error box before it can reach Qt's code.
+void runHandler(QWidget *window, const std::function<void()> &handler);
+
+template <class Window>
+void bindClick(QAbstractButton *button, Window *window, void (Window::*handler)(QObject *))
+{
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [=] { runHandler(window, [=] { (window->*handler)(button); }); });
+}
