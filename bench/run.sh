@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMORA_SANITIZE=OFF >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMORA_SANITIZE=OFF \
+    -DZELMORA_BENCHMARKS=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target zelmora bench_floor bench_startup bench_commands \
     >/dev/null
 

@@ -100,6 +100,10 @@ private:
 
 void tst_EndToEnd::initTestCase()
 {
+    for (const QString &tool : { u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xwininfo"_s }) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP(qPrintable(tool + u" is not installed: ./setup.sh test installs it"_s));
+    }
     QVERIFY(x.start());
     QCOMPARE(x.run(u"xdotool"_s, { u"getdisplaygeometry"_s }).value_or(QString()),
              u"1280 1024\n"_s);
