@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
 
 #include "layout/convert.h"
 #include "layout/request.h"
+#include "errorboxanswer.h"
 #include "layoutmodel.h"
 #include "windowfixture.h"
 
@@ -159,20 +159,11 @@ void tst_Request::conversionError()
     const LayoutState before = State;
 
     for (QPushButton *button : { window->raschbukl, window->raschbook }) {
-        QString caption, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            QTest::keyClick(box, Qt::Key_Enter);
-        });
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(text, message);
-        QCOMPARE(caption, u"tst_request"_s);
-        QCOMPARE(icon, QMessageBox::Critical);
+        const ErrorBoxAnswer answer = clickAnsweringErrorBox(button);
+        QVERIFY(answer.shown);
+        QCOMPARE(answer.text, message);
+        QCOMPARE(answer.caption, u"tst_request"_s);
+        QCOMPARE(answer.icon, QMessageBox::Critical);
         QCOMPARE(window->focusWidget(), button); // the command did not move the focus
         for (QLabel *label : { window->errb, window->errb1, window->errbukl })
             QVERIFY(label->text().isEmpty());

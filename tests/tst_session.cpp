@@ -4,14 +4,13 @@
 // Replay a failure with ZELMORA_SEED=<seed printed on failure>.
 #include <QClipboard>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTimer>
 #include <QTest>
 
 #include "layout/convert.h"
 #include "layout/request.h"
+#include "errorboxanswer.h"
 #include "layoutmodel.h"
 #include "windowfixture.h"
 
@@ -54,17 +53,10 @@ void tst_Session::pressLayoutButton(QPushButton *button)
     TPanelzelmora *panel = window->get();
     const QString pages = panel->edInput->maskedText(), size = panel->sbukl->currentText();
     const auto expected = LayoutModel::checkMessages(pages, size);
-    bool boxShown = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            boxShown = true;
-            QTest::keyClick(box, Qt::Key_Enter);
-        }
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
+    const ErrorBoxAnswer answer = clickAnsweringErrorBox(button);
     ++commands;
 
-    QCOMPARE(boxShown, !expected.has_value());
+    QCOMPARE(answer.shown, !expected.has_value());
     QVERIFY(State.Side1Pages.isEmpty() && State.Side2Pages.isEmpty());
     const auto messages = expected.value_or(LayoutModel::Messages{});
     QCOMPARE(panel->errb->text(), messages.errb);
@@ -79,7 +71,7 @@ void tst_Session::pressLayoutButton(QPushButton *button)
                                              : LayoutModel::wholeBook(count, size.toInt());
         ++listings;
     }
-    errorBoxes += boxShown;
+    errorBoxes += answer.shown;
     QCOMPARE(window->lines(panel->side1), listing.side1);
     QCOMPARE(window->lines(panel->side2), listing.side2);
 }

@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QTest>
 
 #include <stdexcept>
@@ -20,35 +19,12 @@
 #include "window/applicationtitle.h"
 #include "window/errorbox.h"
 #include "window/faces.h"
+#include "errorboxanswer.h"
 #include "windowfixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Answers the error box that the next click opens and reports what it showed.
-struct ErrorBoxAnswer
-{
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QAbstractButton *> buttons;
-    bool appModal = false;
-
-    void expect()
-    {
-        QTimer::singleShot(0, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->buttons();
-            appModal = box->windowModality() == Qt::ApplicationModal;
-            QTest::keyClick(box, Qt::Key_Enter);
-        });
-    }
-};
 
 // A window whose button runs a handler that fails, bound the way the main window binds its own.
 class FailingWindow : public QWidget
@@ -390,14 +366,13 @@ void tst_Window::errorBox()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        ErrorBoxAnswer answer;
-        answer.expect();
-        QTest::mouseClick(window.button, Qt::LeftButton);
+        const ErrorBoxAnswer answer = clickAnsweringErrorBox(window.button);
+        QVERIFY(answer.shown);
         QCOMPARE(window.calls, attempt);
         QCOMPARE(answer.caption, ::applicationTitle());
         QCOMPARE(answer.text, u"'x' is not a valid integer value."_s);
         QCOMPARE(answer.icon, QMessageBox::Critical);
-        QCOMPARE(answer.buttons.size(), 1);
+        QCOMPARE(answer.buttons, 1);
         QVERIFY(answer.appModal);
     }
     QVERIFY(!QApplication::activeModalWidget());
