@@ -44,8 +44,11 @@ private slots:
     void checkMessageInRed();
     void conversionError();
     void exitByButton();
+    void scalesWithScreenDpi();
 
 private:
+    void startProgram();
+    bool setScreenDpi(int dpi) const;
     bool click(QPoint at) const { return x.click(window, at); }
     bool request(const QString &pages, const QString &size) const;
     QString copyMemo(QPoint at) const;
@@ -84,6 +87,11 @@ void tst_WineEndToEnd::cleanupTestCase()
 
 void tst_WineEndToEnd::init()
 {
+    startProgram();
+}
+
+void tst_WineEndToEnd::startProgram()
+{
     QProcessEnvironment env = x.environment();
     env.insert(u"WINEDEBUG"_s, u"-all"_s);
     program.setProcessEnvironment(env);
@@ -103,6 +111,18 @@ void tst_WineEndToEnd::cleanup()
         program.waitForFinished();
     }
     x.run(u"wineserver"_s, { u"--kill"_s });
+    if (QTest::currentTestFunction() == "scalesWithScreenDpi"_L1)
+        QVERIFY(setScreenDpi(96));
+}
+
+// The screen's dots per inch as Windows sees them, for the programs started from now on.
+bool tst_WineEndToEnd::setScreenDpi(int dpi) const
+{
+    return x.run(u"wine"_s,
+                 { u"reg"_s, u"add"_s, u"HKCU\\Control Panel\\Desktop"_s, u"/v"_s, u"LogPixels"_s,
+                   u"/t"_s, u"REG_DWORD"_s, u"/d"_s, QString::number(dpi), u"/f"_s },
+                 30000)
+            .has_value();
 }
 
 // From the field, with the focus where the program puts it: the count, Tab to the size list, the
@@ -182,6 +202,19 @@ void tst_WineEndToEnd::exitByButton()
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// The program is aware of each screen's DPI: at 144 dpi its window and all it holds grow by half.
+void tst_WineEndToEnd::scalesWithScreenDpi()
+{
+    QCOMPARE(x.geometry(window).size(), QSize(710, 455));
+    QVERIFY(click(exitAt));
+    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(setScreenDpi(144));
+    startProgram();
+    const QSize scaled = x.geometry(window).size(); // 710 x 455 by 1.5, half pixels rounded
+    QVERIFY2(qAbs(scaled.width() - 1065) <= 1 && qAbs(scaled.height() - 683) <= 1,
+             qPrintable(u"%1 x %2"_s.arg(scaled.width()).arg(scaled.height())));
 }
 
 QTEST_GUILESS_MAIN(tst_WineEndToEnd)
