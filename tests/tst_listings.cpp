@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // Both listings through the real window: worked examples, line limits, repeats and release.
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "layout/request.h"
@@ -22,6 +24,7 @@ private slots:
     void wholeBookLines();
     void everyPassingRequest();
     void repeatAndStop();
+    void longListingShowsFirstLine();
 
 private:
     static QStringList lists(const QStringList &lines);
@@ -210,6 +213,23 @@ void tst_Listings::repeatAndStop()
     QVERIFY(window->side1->document()->isEmpty());
     QVERIFY(window->side2->document()->isEmpty());
     QCOMPARE(window->errbukl->text(), u"11 буклетов, одумайтесь!!!"_s);
+}
+
+// The user copies a listing from its start: a listing longer than the list stays at its first line.
+void tst_Listings::longListingShowsFirstLine()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    window.enter(u"600"_s, u"60"_s);
+    for (QPushButton *button : { window->raschbukl, window->raschbook }) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (QPlainTextEdit *memo : { window->side1, window->side2 }) {
+            QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+            QCOMPARE(memo->verticalScrollBar()->value(), 0);
+            QCOMPARE(memo->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+        }
+    }
 }
 
 QTEST_MAIN(tst_Listings)
