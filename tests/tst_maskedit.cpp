@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Zelmora developers
 // The page-count field of the real window, driven by key sequences, pastes and focus changes.
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +19,10 @@ private slots:
     void initTestCase() { initializeApplication(); }
     void keys_data();
     void keys();
+    void otherDigitsRefused_data();
+    void otherDigitsRefused();
+    void clickPlacesCursor_data();
+    void clickPlacesCursor();
     void pasteFromMenuAndMiddleButton();
     void focusDoesNotSelect();
 };
@@ -122,6 +127,95 @@ void tst_MaskEdit::keys()
     QCOMPARE(window->edInput->displayText(), shown);
     QCOMPARE(window->edInput->maskedText(), text);
     QCOMPARE(rejected.count(), refused);
+}
+
+void tst_MaskEdit::otherDigitsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("inputMethod");
+
+    QTest::newRow("fullwidth") << u"１６"_s << false;
+    QTest::newRow("Arabic-Indic") << u"١٢"_s << false;
+    QTest::newRow("superscript") << u"²"_s << false;
+    QTest::newRow("Devanagari") << u"४"_s << false;
+    QTest::newRow("fullwidth from an input method") << u"１６"_s << true;
+    QTest::newRow("digits among others from an input method") << u"3٣"_s << true;
+}
+
+// Every script's digits count as numbers to the mask; the page count is read in 0 to 9 only.
+void tst_MaskEdit::otherDigitsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, inputMethod);
+
+    WindowFixture window;
+    QVERIFY(window.ok);
+    MaskEdit *field = window->edInput;
+    QTest::keyClicks(field, u"12"_s);
+    QSignalSpy rejected(field, &QLineEdit::inputRejected);
+
+    if (inputMethod) {
+        QInputMethodEvent event;
+        event.setCommitString(typed);
+        QApplication::sendEvent(field, &event);
+    } else {
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    QCOMPARE(field->displayText(), u"12    "_s);
+    QCOMPARE(rejected.count(), inputMethod ? 1 : int(typed.size()));
+    QTest::keyClicks(field, u"0"_s);
+    QCOMPARE(field->maskedText(), u"120   "_s);
+}
+
+void tst_MaskEdit::clickPlacesCursor_data()
+{
+    QTest::addColumn<QString>("positions");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("clickAt"); // a position's left edge, or -1 for the field's right end
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("empty, right end") << QString() << false << -1 << u"120   "_s;
+    QTest::newRow("empty, right end, focused") << QString() << true << -1 << u"120   "_s;
+    QTest::newRow("empty, middle") << QString() << false << 3 << u"120   "_s;
+    QTest::newRow("after the digits") << u"12"_s << false << -1 << u"12120 "_s;
+    QTest::newRow("after the digits, focused") << u"12"_s << true << 4 << u"12120 "_s;
+    QTest::newRow("on a digit") << u"456"_s << false << 1 << u"4120  "_s;
+    QTest::newRow("on a blank between digits") << u"4 6"_s << false << 1 << u"4120  "_s;
+    QTest::newRow("after digits from the third position") << u"  78"_s << true << -1 << u"  7812"_s;
+}
+
+// Wherever the click lands past the digits, typing goes on right after the last one.
+void tst_MaskEdit::clickPlacesCursor()
+{
+    QFETCH(QString, positions);
+    QFETCH(bool, focused);
+    QFETCH(int, clickAt);
+    QFETCH(QString, shown);
+
+    WindowFixture window;
+    QVERIFY(window.ok);
+    window.enter(positions, u"8"_s);
+    MaskEdit *field = window->edInput;
+    QPoint at(field->width() - 3, field->height() / 2);
+    if (clickAt >= 0) {
+        // The middle of the stretch of the field where a click lands on that position.
+        QList<int> xs;
+        for (int x = 0; x < field->width(); ++x) {
+            if (field->cursorPositionAt(QPoint(x, at.y())) == clickAt)
+                xs << x;
+        }
+        QVERIFY(!xs.isEmpty());
+        at.setX(xs.at(xs.size() / 2));
+    }
+    if (!focused)
+        window->raschbook->setFocus();
+
+    QTest::mouseClick(field, Qt::LeftButton, {}, at);
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, u"120"_s);
+    QCOMPARE(field->displayText(), shown);
 }
 
 void tst_MaskEdit::pasteFromMenuAndMiddleButton()

@@ -6,10 +6,37 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool onlyDigits(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), isDigit);
+}
+
+// A key that would put its text into the field, as opposed to a shortcut or a control key.
+bool typesText(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return !text.isEmpty() && text.at(0).category() != QChar::Other_Control
+            && modifiers != Qt::ControlModifier
+            && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+} // namespace
 
 MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -32,7 +59,7 @@ void MaskEdit::pasteText(const QString &text)
     QString filled;
     filled.reserve(text.size());
     for (const QChar c : text)
-        filled += (c >= u'0' && c <= u'9') ? c : u' ';
+        filled += isDigit(c) ? c : u' ';
     insert(filled);
 }
 
@@ -46,12 +73,24 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
         setText(contentsOnFocus);
         return;
     }
-    // The mask would take a blank as an empty position; the field takes digits only.
-    if (event->text() == u" "_s) {
+    // The mask would take a blank as an empty position, and any script's digits or a superscript
+    // as a digit that the page count could not be read from: the field takes 0 to 9 only.
+    if (typesText(event) && !onlyDigits(event->text())) {
         emit inputRejected();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void MaskEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (onlyDigits(event->commitString())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    emit inputRejected();
+    QInputMethodEvent refused(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&refused);
 }
 
 void MaskEdit::focusInEvent(QFocusEvent *event)
@@ -61,6 +100,25 @@ void MaskEdit::focusInEvent(QFocusEvent *event)
     // Emptying the field leaves the cursor after the sixth blank, where no digit can go.
     if (maskedText().isEmpty())
         home(false);
+}
+
+int MaskEdit::afterLastDigit() const
+{
+    const QString positions = displayText();
+    qsizetype end = positions.size();
+    while (end > 0 && positions.at(end - 1) == u' ')
+        --end;
+    return int(end);
+}
+
+// A click past the digits would leave the cursor among the empty positions at the end, where
+// typing fills only the positions left after it: the cursor goes right after the last digit.
+void MaskEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !hasSelectedText()
+        && cursorPosition() > afterLastDigit())
+        setCursorPosition(afterLastDigit());
 }
 
 void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
