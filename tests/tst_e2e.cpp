@@ -73,6 +73,8 @@ private slots:
     void startsCentred();
     void typingIntoField_data();
     void typingIntoField();
+    void clickIntoField_data();
+    void clickIntoField();
     void tabOrder();
     void clear();
     void typingAfterClear();
@@ -182,6 +184,7 @@ void tst_EndToEnd::typingIntoField_data()
     QTest::newRow("letter refused") << u"1a2"_s << u"12    "_s;
     QTest::newRow("minus and blank refused") << u"1- 2"_s << u"12    "_s;
     QTest::newRow("seventh digit refused") << u"1234567"_s << u"123456"_s;
+    QTest::newRow("other scripts' digits refused") << u"1１٢²2"_s << u"12    "_s;
 }
 
 // The window's first activation puts the focus into the field: typing goes there unclicked.
@@ -191,6 +194,31 @@ void tst_EndToEnd::typingIntoField()
     QFETCH(QString, contents);
 
     QVERIFY(x.type(typed));
+    QCOMPARE(copyFocused(), contents);
+}
+
+void tst_EndToEnd::clickIntoField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("contents");
+
+    QTest::newRow("empty, right end") << QString() << 46 << u"120   "_s;
+    QTest::newRow("empty, middle") << QString() << 30 << u"120   "_s;
+    QTest::newRow("past two digits") << u"12"_s << 46 << u"12120 "_s;
+}
+
+// Coming from another control, a click past the digits leaves room for every digit still free.
+void tst_EndToEnd::clickIntoField()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, at);
+    QFETCH(QString, contents);
+
+    QVERIFY(typed.isEmpty() || x.type(typed));
+    QVERIFY(x.key({ u"Tab"_s }));
+    QVERIFY(click(QPoint(at, fieldAt.y())));
+    QVERIFY(x.type(u"120"_s));
     QCOMPARE(copyFocused(), contents);
 }
 
