@@ -75,6 +75,7 @@ private slots:
     void typingIntoField();
     void clickIntoField_data();
     void clickIntoField();
+    void wheelOverList();
     void tabOrder();
     void clear();
     void typingAfterClear();
@@ -220,6 +221,18 @@ void tst_EndToEnd::clickIntoField()
     QVERIFY(click(QPoint(at, fieldAt.y())));
     QVERIFY(x.type(u"120"_s));
     QCOMPARE(copyFocused(), contents);
+}
+
+// The wheel turned over the list while the field has the focus leaves the choice and the focus.
+void tst_EndToEnd::wheelOverList()
+{
+    QVERIFY(x.type(u"1"_s));
+    QVERIFY(x.xdotool({ u"mousemove"_s, u"--window"_s, window, QString::number(sizeListAt.x()),
+                        QString::number(sizeListAt.y()), u"click"_s, u"5"_s }));
+    QVERIFY(x.type(u"6"_s));
+    QCOMPARE(copyFocused(), u"16    "_s);
+    QVERIFY(click(byBookletsAt)); // no booklet size chosen: a message, nothing listed
+    QVERIFY(memoIsEmpty(side1At));
 }
 
 // The middle button pastes the selection: a blank for each non-digit, as every paste does.

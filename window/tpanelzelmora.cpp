@@ -7,6 +7,7 @@
 #include "layout/request.h"
 #include "window/activation.h"
 #include "window/autosize.h"
+#include "window/droplists.h"
 #include "window/errorbox.h"
 #include "window/faces.h"
 
@@ -17,6 +18,7 @@ TPanelzelmora::TPanelzelmora(QWidget *parent) : QWidget(parent)
     useAvailableFaces(this);
     setupUi(this);
     applyAutoSize(this);
+    applyDropDownLists(this);
     controls = std::make_unique<WindowControls>(*this);
     Panelzelmora = this;
     Panel = controls->panel();
