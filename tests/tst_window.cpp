@@ -52,6 +52,7 @@ private slots:
     void windowSettings();
     void standInFace();
     void captionsFit();
+    void silver();
     void startState();
     void tabOrder();
     void bookletSizeList();
@@ -207,6 +208,31 @@ void tst_Window::captionsFit()
                  qPrintable(label->objectName()));
     const QString longest = u"Количество страниц должно быть равно"_s;
     QVERIFY(window->errb->fontMetrics().horizontalAdvance(longest) <= window->errb->width());
+}
+
+// The window, the group box and every label show silver, whatever the style would shade.
+void tst_Window::silver()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    const QImage image = window->grab().toImage();
+    const auto mostFrequent = [&image](QRect rect) {
+        QHash<QRgb, int> counts;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        }
+        const auto most = std::max_element(counts.begin(), counts.end());
+        return QColor(most.key());
+    };
+    const QColor silver(192, 192, 192);
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const QRect area(label->mapTo(window.get(), QPoint()), label->size());
+        QVERIFY2(mostFrequent(area) == silver, qPrintable(label->objectName()));
+    }
+    const QRect between(window->Outerinfo->mapTo(window.get(), QPoint(8, 218)), QSize(457, 5));
+    QCOMPARE(mostFrequent(between), silver);
+    QCOMPARE(mostFrequent(QRect(0, 150, 220, 50)), silver);
 }
 
 void tst_Window::startState()

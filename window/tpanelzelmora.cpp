@@ -10,6 +10,7 @@
 #include "window/droplists.h"
 #include "window/errorbox.h"
 #include "window/faces.h"
+#include "window/frames.h"
 
 TPanelzelmora *Panelzelmora = nullptr;
 
@@ -19,6 +20,7 @@ TPanelzelmora::TPanelzelmora(QWidget *parent) : QWidget(parent)
     setupUi(this);
     applyAutoSize(this);
     applyDropDownLists(this);
+    useEtchedFrames(this);
     controls = std::make_unique<WindowControls>(*this);
     Panelzelmora = this;
     Panel = controls->panel();
