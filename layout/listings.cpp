@@ -57,24 +57,24 @@ static void RunLayoutCommand(void (*listing)())
 
 static void ListBooklets()
 {
-    const qint32 h = State.BookletSize / 2;
-    for (qint32 k = 0; k < State.BookletCount;) {
-        for (qint32 p = 0; p < h; ++p)
-            AppendPages(h * k + p);
-        ++k;
-        WriteLines(u"Буклет "_s + QString::number(k) + u" : "_s);
+    const qint32 positionsPerBooklet = State.BookletSize / 2;
+    for (qint32 booklet = 1; booklet <= State.BookletCount; ++booklet) {
+        const qint32 firstPosition = (booklet - 1) * positionsPerBooklet;
+        for (qint32 offset = 0; offset < positionsPerBooklet; ++offset)
+            AppendPages(firstPosition + offset);
+        WriteLines(u"Буклет "_s + QString::number(booklet) + u" : "_s);
     }
 }
 
 static void ListLines()
 {
-    qint32 n = 1;
-    for (qint32 p = 0; p < State.HalfCount;) {
-        AppendPages(p);
-        ++p;
-        if (State.Side2Text.size() > LineLimit || p == State.HalfCount) {
-            WriteLines(u"Линия "_s + QString::number(n) + u" : "_s);
-            ++n;
+    qint32 line = 1;
+    for (qint32 position = 0; position < State.HalfCount; ++position) {
+        AppendPages(position);
+        const bool lastPosition = position == State.HalfCount - 1;
+        if (State.Side2Text.size() > LineLimit || lastPosition) {
+            WriteLines(u"Линия "_s + QString::number(line) + u" : "_s);
+            ++line;
         }
     }
 }

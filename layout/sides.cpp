@@ -9,15 +9,18 @@ void BuildSides()
 {
     State.Side1Pages.resize(State.HalfCount);
     State.Side2Pages.resize(State.HalfCount);
-    // The write position runs on across booklets; each step fills both sides of one sheet.
-    qint32 w = 0;
-    for (qint32 k = 0; k < State.BookletCount; ++k) {
-        for (qint32 c = 1; 2 * c <= State.BookletSize; c += 2) {
-            State.Side1Pages[w] = (k + 1) * State.BookletSize - c + 1;
-            State.Side1Pages[w + 1] = k * State.BookletSize + c;
-            State.Side2Pages[w] = k * State.BookletSize + c + 1;
-            State.Side2Pages[w + 1] = (k + 1) * State.BookletSize - c;
-            w += 2;
+    // Each sheet fills two positions of both sequences: the booklets in turn, the outermost sheet
+    // of each first.
+    const qint32 sheetsPerBooklet = State.BookletSize / 4;
+    for (qint32 booklet = 0; booklet < State.BookletCount; ++booklet) {
+        const qint32 firstPage = booklet * State.BookletSize + 1;
+        const qint32 lastPage = firstPage + State.BookletSize - 1;
+        for (qint32 sheet = 0; sheet < sheetsPerBooklet; ++sheet) {
+            const qint32 position = 2 * (booklet * sheetsPerBooklet + sheet);
+            State.Side1Pages[position] = lastPage - 2 * sheet;
+            State.Side1Pages[position + 1] = firstPage + 2 * sheet;
+            State.Side2Pages[position] = firstPage + 2 * sheet + 1;
+            State.Side2Pages[position + 1] = lastPage - 2 * sheet - 1;
         }
     }
 }
