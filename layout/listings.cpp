@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <iterator>
+#include <string_view>
 
 #include "layout/panel.h"
 #include "layout/request.h"
@@ -17,23 +18,28 @@ using namespace Qt::StringLiterals;
 // A whole-book line closes once the second side's text, trailing comma counted, is longer than this.
 static constexpr qsizetype LineLimit = 246;
 
+// The longest text that one number adds to a line.
+static constexpr std::string_view LongestNumberWithComma = "-2147483648,";
+
 // Writes the digits straight into the line: a text of their own for every number would cost
 // more than all the rest of the listing.
 static void AppendNumber(QString &text, qint32 page)
 {
-    char digits[12];
+    char digits[LongestNumberWithComma.size()];
     char *end = std::to_chars(std::begin(digits), std::end(digits) - 1, page).ptr;
     *end++ = ',';
     text += QLatin1StringView(digits, end - digits);
 }
 
+// Adds the pages at one position of both sequences to the line being collected.
 static void AppendPages(qint32 position)
 {
     AppendNumber(State.Side1Text, State.Side1Pages.at(position));
     AppendNumber(State.Side2Text, State.Side2Pages.at(position));
 }
 
-static void WriteLines(const QString &heading)
+// Writes the collected line, under its heading, to both lists and starts the next one.
+static void WriteCollectedLine(const QString &heading)
 {
     State.Side1Text.chop(1);
     State.Side2Text.chop(1);
@@ -45,35 +51,38 @@ static void WriteLines(const QString &heading)
     State.Side2Text.clear();
 }
 
-static void RunLayoutCommand(void (*listing)())
+// The frame both commands share; they differ only in how the built sequences are cut into lines.
+static void RunLayoutCommand(void (*cutIntoLines)())
 {
     ResetOutputs();
     if (!CheckRequest())
         return;
     BuildSides();
-    listing();
+    cutIntoLines();
     ReleaseSides();
 }
 
-static void ListBooklets()
+// One line per booklet, headed by the booklet's number.
+static void CutPerBooklet()
 {
     const qint32 positionsPerBooklet = State.BookletSize / 2;
     for (qint32 booklet = 1; booklet <= State.BookletCount; ++booklet) {
         const qint32 firstPosition = (booklet - 1) * positionsPerBooklet;
         for (qint32 offset = 0; offset < positionsPerBooklet; ++offset)
             AppendPages(firstPosition + offset);
-        WriteLines(u"Буклет "_s + QString::number(booklet) + u" : "_s);
+        WriteCollectedLine(u"Буклет "_s + QString::number(booklet) + u" : "_s);
     }
 }
 
-static void ListLines()
+// A line closes once the second side's text passes the limit, and at the end of the sequences.
+static void CutAtLineLimit()
 {
     qint32 line = 1;
     for (qint32 position = 0; position < State.HalfCount; ++position) {
         AppendPages(position);
         const bool lastPosition = position == State.HalfCount - 1;
         if (State.Side2Text.size() > LineLimit || lastPosition) {
-            WriteLines(u"Линия "_s + QString::number(line) + u" : "_s);
+            WriteCollectedLine(u"Линия "_s + QString::number(line) + u" : "_s);
             ++line;
         }
     }
@@ -81,10 +90,10 @@ static void ListLines()
 
 void ListByBooklets()
 {
-    RunLayoutCommand(ListBooklets);
+    RunLayoutCommand(CutPerBooklet);
 }
 
 void ListWholeBook()
 {
-    RunLayoutCommand(ListLines);
+    RunLayoutCommand(CutAtLineLimit);
 }

@@ -10,6 +10,9 @@ using namespace Qt::StringLiterals;
 
 LayoutState State;
 
+// The most booklets one request may make; more are refused with a message.
+static constexpr qint32 MostBooklets = 10;
+
 void ResetOutputs()
 {
     State.Side1Text.clear();
@@ -49,7 +52,7 @@ bool CheckRequest()
         return false;
     }
     State.BookletCount = State.PageCount / State.BookletSize;
-    if (State.BookletCount > 10) {
+    if (State.BookletCount > MostBooklets) {
         // The same words follow every count: this message chooses no word form.
         Panel->errbukl->SetCaption(QString::number(State.BookletCount)
                                    + u" буклетов, одумайтесь!!!"_s);
