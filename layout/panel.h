@@ -5,10 +5,16 @@
 
 #include <QString>
 
-struct TextInput
+// A control whose text the logic reads.
+struct TextSource
 {
-    virtual ~TextInput() = default;
+    virtual ~TextSource() = default;
     virtual QString Text() const = 0;
+};
+
+// A control whose text the logic reads and to which it gives the keyboard focus.
+struct TextInput : TextSource
+{
     virtual void SetFocus() = 0;
 };
 
@@ -28,7 +34,7 @@ struct Lines
 struct PanelControls
 {
     TextInput *edInput = nullptr;
-    TextInput *sbukl = nullptr;
+    TextSource *sbukl = nullptr;
     Caption *errb = nullptr;
     Caption *errb1 = nullptr;
     Caption *errbukl = nullptr;

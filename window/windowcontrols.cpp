@@ -26,11 +26,6 @@ QString ListInput::Text() const
     return list->currentText();
 }
 
-void ListInput::SetFocus()
-{
-    list->setFocus();
-}
-
 void LabelCaption::SetCaption(const QString &text)
 {
     label->setText(text);

@@ -25,12 +25,11 @@ private:
     MaskEdit *field;
 };
 
-class ListInput : public TextInput
+class ListInput : public TextSource
 {
 public:
     explicit ListInput(QComboBox *list) : list(list) { }
     QString Text() const override;
-    void SetFocus() override;
 
 private:
     QComboBox *list;
@@ -60,6 +59,9 @@ private:
 // Adapters over the named controls of one window, gathered for the layout logic.
 class WindowControls
 {
+    // The panel points at the adapters inside this object: a copy would point into the original.
+    Q_DISABLE_COPY_MOVE(WindowControls)
+
 public:
     explicit WindowControls(const Ui::TPanelzelmora &ui);
     PanelControls *panel() { return &controls; }
