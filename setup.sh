@@ -2,16 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 # Installs what Zelmora needs on Debian 12, builds it, then starts it (run), runs every test (test),
-# or cross-builds the Windows program and its installer (windows).
+# builds the Debian package (package) or cross-builds the Windows program and its installer
+# (windows).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What building and running need.
-run_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation)
-# What the tests add: a virtual X screen, the tools that drive it, a window manager.
-test_packages=(xvfb xdotool xclip x11-utils openbox)
+# What building and running need; the program carries Qt's Russian catalogue and the stand-in face
+# (from fonts-liberation2: on Debian 12 fonts-liberation is an older release under another licence).
+run_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
+    fonts-liberation2)
+# What the tests add: a virtual X screen, the tools that drive it, a window manager, and the one
+# family of faces the window test runs with a second time.
+test_packages=(xvfb xdotool xclip x11-utils openbox fonts-dejavu-core)
 # What building and checking the Debian package add.
-package_packages=()
+package_packages=(dpkg-dev lintian appstream desktop-file-utils file)
 # What the Windows cross-build and its tests under Wine add.
 windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis wine wine64 imagemagick)
 
@@ -78,9 +82,14 @@ test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
         "${windows_packages[@]}"
     linux_tests
+    scripts/test-package.sh
     add_qt_source
     scripts/windows-build.sh
     scripts/test-windows.sh
+    ;;
+package)
+    install_missing "${run_packages[@]}" "${package_packages[@]}"
+    scripts/build-package.sh
     ;;
 windows)
     install_missing "${run_packages[@]}" "${windows_packages[@]}"
@@ -89,7 +98,7 @@ windows)
     ls -l build-windows/zelmora.exe build-windows/zelmora-*-setup.exe
     ;;
 *)
-    echo "usage: $0 run|test|windows" >&2
+    echo "usage: $0 run|test|package|windows" >&2
     exit 2
     ;;
 esac

@@ -52,6 +52,8 @@ private slots:
     void windowSettings();
     void standInFace();
     void captionsFit();
+    void messagesFit_data();
+    void messagesFit();
     void silver();
     void startState();
     void tabOrder();
@@ -164,7 +166,7 @@ void tst_Window::windowSettings()
     QCOMPARE(window->windowTitle(), u"Zelmora"_s);
     QCOMPARE(window->size(), QSize(710, 455));
     QCOMPARE(window->minimumSize(), QSize(710, 455));
-    QCOMPARE(window->maximumSize(), QSize(710, 455));
+    QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 192));
     QCOMPARE(window->side1->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Base));
@@ -172,18 +174,31 @@ void tst_Window::windowSettings()
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(window->geometry().center().y() - screen.center().y()) <= 1);
+
+    // Maximised, the window grows; every control keeps its place and size.
+    QHash<QWidget *, QRect> places;
+    for (QWidget *control : window->findChildren<QWidget *>())
+        places.insert(control, control->geometry());
+    window->showMaximized();
+    QTRY_VERIFY(window->width() > 710 && window->height() > 455);
+    for (auto place = places.cbegin(); place != places.cend(); ++place)
+        QVERIFY2(place.key()->geometry() == place.value(), qPrintable(place.key()->objectName()));
 }
 
+// Whatever faces are installed (the suite runs again with DejaVu alone), the window gets its own
+// face, one of its two stand-ins or the stand-in the program carries: one that scales smoothly,
+// is really used, not replaced by the font system, and is the default face too.
 void tst_Window::standInFace()
 {
     const QFont installed(u"DejaVu Sans"_s, 9, QFont::Bold);
     QCOMPARE(availableFace(installed), installed);
-    if (!QFontDatabase::styles(u"MS Sans Serif"_s).isEmpty())
-        QSKIP("The window's own face is installed here");
-    const QFont standIn = availableFace(QFont(u"MS Sans Serif"_s, 8));
-    QCOMPARE(standIn.family(), u"Liberation Sans"_s);
-    QCOMPARE(standIn.pointSize(), 8);
-    QCOMPARE(QApplication::font(), standIn);
+    const QFont face = availableFace(QFont(u"MS Sans Serif"_s, 8));
+    const QStringList faces{ u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s };
+    QVERIFY2(faces.contains(face.family()), qPrintable(face.family()));
+    QVERIFY(QFontDatabase::isSmoothlyScalable(face.family()));
+    QCOMPARE(QFontInfo(face).family(), face.family());
+    QCOMPARE(face.pointSize(), 8);
+    QCOMPARE(QApplication::font(), face);
 }
 
 void tst_Window::captionsFit()
@@ -206,8 +221,37 @@ void tst_Window::captionsFit()
         QVERIFY2(label->mapTo(window.get(), label->rect().topRight()).x() < window->Outerinfo->x()
                          || label->parentWidget() == window->Outerinfo,
                  qPrintable(label->objectName()));
-    const QString longest = u"Количество страниц должно быть равно"_s;
-    QVERIFY(window->errb->fontMetrics().horizontalAdvance(longest) <= window->errb->width());
+}
+
+void tst_Window::messagesFit_data()
+{
+    QTest::addColumn<QString>("positions");
+    QTest::addColumn<QString>("size");
+
+    QTest::newRow("inputs missing") << u""_s << u"4"_s;
+    QTest::newRow("fewer pages than a booklet") << u"4"_s << u"60"_s;
+    QTest::newRow("the most pages to add") << u"61"_s << u"60"_s;
+    QTest::newRow("one page to add") << u"59"_s << u"4"_s;
+    QTest::newRow("the most booklets") << u"999996"_s << u"4"_s;
+}
+
+// Each message the checks write, at its longest, stays whole in its label.
+void tst_Window::messagesFit()
+{
+    QFETCH(QString, positions);
+    QFETCH(QString, size);
+
+    WindowFixture window;
+    QVERIFY(window.ok);
+    window.enter(positions, size);
+    QTest::mouseClick(window->raschbukl, Qt::LeftButton);
+    int shown = 0;
+    for (QLabel *label : { window->errb, window->errb1, window->errbukl }) {
+        shown += !label->text().isEmpty();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
+    }
+    QVERIFY(shown > 0);
 }
 
 // The window, the group box and every label show silver, whatever the style would shade.

@@ -5,8 +5,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include "window/faces.h"
@@ -18,10 +16,13 @@ void initializeApplication()
     // A field lays out its empty text in the default face before it takes the window's: with the
     // window's face as the default too, only one face is loaded.
     QApplication::setFont(windowFace());
-    // The toolkit's own words (the fields' context menus, the box's button) in the user's language.
+    // The toolkit's own words (the fields' context menus, the box's button) in the user's language,
+    // from the program's resources: not every system has Qt's catalogues, and Qt reads this
+    // uncompressed copy in place.
     auto *translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::Russian), u"qtbase"_s, u"_"_s,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(u":/qtbase_ru.qm"_s))
         QCoreApplication::installTranslator(translator);
     QApplication::setWindowIcon(QIcon(u":/zelmora.png"_s));
+    // Task bars and docks find the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_ID));
 }

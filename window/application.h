@@ -4,5 +4,5 @@
 #pragma once
 
 // Prepares the application before the window is created: the default face, the toolkit's own
-// words in Russian, and the window icon.
+// words in Russian, the window icon and the name of the desktop entry.
 void initializeApplication();

@@ -4,19 +4,41 @@
 #include "window/faces.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Registers the stand-in the program carries; it is read only where it is needed.
+void addCarriedStandIn()
+{
+    QFile face(u":/LiberationSans-Regular.ttf"_s);
+    if (face.open(QIODevice::ReadOnly))
+        QFontDatabase::addApplicationFontFromData(face.readAll());
+}
+
+} // namespace
 
 QFont availableFace(const QFont &requested)
 {
     // Asking for a face that is not installed sets the font system searching its fallbacks, which
-    // costs more than all the rest of the program's start-up: the stand-in is chosen here instead.
-    // Only the one family is looked up: the list of all families would read every installed face.
-    if (!QFontDatabase::styles(requested.family()).isEmpty())
-        return requested;
-    QFont standIn = requested;
-    standIn.setFamily(standInFaceFamily);
-    return standIn;
+    // costs more than all the rest of the program's start-up: the face is chosen here instead.
+    // Only the few families named are looked up: the list of all families would read every
+    // installed face. A face with bitmaps only (Windows' "MS Sans Serif" has 13, 16 and 20 pixel
+    // strikes) cuts the captions at the sizes between: it counts as missing.
+    QFont available = requested;
+    for (const QString &family : { requested.family(), scalableFaceFamily, standInFaceFamily }) {
+        if (QFontDatabase::isSmoothlyScalable(family)) {
+            available.setFamily(family);
+            return available;
+        }
+    }
+    addCarriedStandIn();
+    available.setFamily(standInFaceFamily);
+    return available;
 }
 
 QFont windowFace()

@@ -11,10 +11,15 @@ class QWidget;
 // The face the window's form asks for, in points.
 inline const QString windowFaceFamily = QStringLiteral("MS Sans Serif");
 inline constexpr int windowFaceSize = 8;
-// Where Linux desktops lack the window's face: one with Cyrillic glyphs and close metrics.
+// Windows' own scalable face with the metrics of the window's face.
+inline const QString scalableFaceFamily = QStringLiteral("Microsoft Sans Serif");
+// Where both are missing: one with Cyrillic glyphs and the same metrics, installed or, failing
+// that, carried in the program.
 inline const QString standInFaceFamily = QStringLiteral("Liberation Sans");
 
-// The face asked for where it is installed; otherwise the stand-in in the same size and style.
+// The face asked for where it is installed and scales smoothly; otherwise, in the same size and
+// style, the scalable face, else the installed stand-in, else the carried stand-in, which is then
+// registered for this run.
 QFont availableFace(const QFont &requested);
 
 // The window's face as available here.

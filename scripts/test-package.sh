@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+# Builds the Debian package and checks it without installing it: lintian (no error, no warning),
+# its control fields and contents, its metainfo and desktop entry, and the packaged program,
+# unpacked into a temporary folder, mapping its window on a virtual X screen of its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder=${1:-build-package}
+
+step() { printf '== %s\n' "$*"; }
+fail() {
+    echo "test-package: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d)
+xvfb=
+program=
+cleanup() {
+    [ -z "$program" ] || kill "$program" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+scripts/build-package.sh "$folder" | tee "$work/build.log"
+deb=$(tail -n 1 "$work/build.log")
+version=$(sed -n 's/^project(zelmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+id=$(sed -n 's/^set(ZELMORA_ID \(.*\))$/\1/p' CMakeLists.txt)
+echo "$deb: $(stat -c %s "$deb") bytes"
+
+step "lintian"
+lintian --fail-on error,warning --info "$deb"
+
+step "control fields"
+[ "$(dpkg-deb -f "$deb" Package)" = zelmora ] || fail "wrong package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the version is not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-liberation libqt6widgets6 libc6; do
+    [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] \
+        || fail "Depends lacks $needed: $depends"
+done
+
+step "contents"
+expected=(
+    ./usr/bin/zelmora
+    "./usr/share/applications/$id.desktop"
+    ./usr/share/doc/zelmora/changelog.gz
+    ./usr/share/doc/zelmora/copyright
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+    ./usr/share/man/man1/zelmora.1.gz
+    "./usr/share/metainfo/$id.metainfo.xml"
+)
+for size in 16 22 24 32 48 64 128 256; do
+    expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) \
+    <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort) \
+    || fail "the package holds other files than expected (above: < expected, > found)"
+dpkg-deb -c "$deb" | awk '$2 != "root/root" { exit 1 }' || fail "a file not owned by root"
+
+dpkg-deb -x "$deb" "$work/root"
+
+step "metainfo, desktop entry, icons, program file"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml"
+desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
+for size in 16 22 24 32 48 64 128 256; do
+    file "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" \
+        | grep -q "PNG image data, $size x $size," || fail "the $size px icon is not $size x $size"
+done
+file "$work/root/usr/bin/zelmora" | grep -q ', stripped' || fail "the program is not stripped"
+
+step "the packaged program maps its window"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+env -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" \
+    "$work/root/usr/bin/zelmora" &
+program=$!
+for _ in $(seq 100); do
+    xwininfo -name Zelmora 2>/dev/null | grep -q 'Map State: IsViewable' && break
+    sleep 0.1
+done
+xwininfo -name Zelmora 2>/dev/null | grep -q 'Map State: IsViewable' \
+    || fail "the packaged program's window did not map"
+kill -0 "$program" || fail "the packaged program ended"
+# Without a desktop file name of its own on X11, a task bar matches the window by its class.
+xprop -name Zelmora WM_CLASS | grep -q '"zelmora", "zelmora"' \
+    || fail "the window's class does not match the desktop entry's StartupWMClass"
+echo "package checked: $deb"
