@@ -35,7 +35,7 @@ using LineLog = std::vector<std::pair<int, QString>>;
 class FixedInput : public TextInput
 {
 public:
-    explicit FixedInput(const QString &text) : text(text) { }
+    explicit FixedInput(const QString &value) : text(value) { }
     QString Text() const override { return text; }
     void SetFocus() override { }
 
@@ -59,7 +59,7 @@ public:
 class RecordedLines : public Lines
 {
 public:
-    RecordedLines(LineLog *log, int memo) : log(log), memo(memo) { }
+    RecordedLines(LineLog *target, int memoIndex) : log(target), memo(memoIndex) { }
     void Clear() override
     {
         std::erase_if(*log, [this](const auto &e) { return e.first == memo; });

@@ -13,8 +13,8 @@ class FirstActivationFilter : public QObject
     Q_OBJECT
 
 public:
-    FirstActivationFilter(QWidget *window, std::function<void()> handler)
-        : QObject(window), handler(std::move(handler))
+    FirstActivationFilter(QWidget *window, std::function<void()> onActivation)
+        : QObject(window), handler(std::move(onActivation))
     {
         window->installEventFilter(this);
     }

@@ -12,8 +12,10 @@ namespace {
 class LineHeightDelegate : public QStyledItemDelegate
 {
 public:
-    LineHeightDelegate(int height, QObject *parent)
-        : QStyledItemDelegate(parent), height(height) { }
+    LineHeightDelegate(int lineHeight, QObject *parent)
+        : QStyledItemDelegate(parent), height(lineHeight)
+    {
+    }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {

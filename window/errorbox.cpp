@@ -11,7 +11,6 @@ void showErrorBox(QWidget *window, const std::exception &error)
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle(),
                     QString::fromUtf8(error.what()) + u'.', QMessageBox::Ok, window);
-    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 

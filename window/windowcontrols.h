@@ -17,7 +17,7 @@ class TPanelzelmora;
 class FieldInput : public TextInput
 {
 public:
-    explicit FieldInput(MaskEdit *field) : field(field) { }
+    explicit FieldInput(MaskEdit *control) : field(control) { }
     QString Text() const override;
     void SetFocus() override;
 
@@ -28,7 +28,7 @@ private:
 class ListInput : public TextSource
 {
 public:
-    explicit ListInput(QComboBox *list) : list(list) { }
+    explicit ListInput(QComboBox *control) : list(control) { }
     QString Text() const override;
 
 private:
@@ -38,7 +38,7 @@ private:
 class LabelCaption : public Caption
 {
 public:
-    explicit LabelCaption(QLabel *label) : label(label) { }
+    explicit LabelCaption(QLabel *control) : label(control) { }
     void SetCaption(const QString &text) override;
 
 private:
@@ -48,7 +48,7 @@ private:
 class MemoLines : public Lines
 {
 public:
-    explicit MemoLines(QPlainTextEdit *memo) : memo(memo) { }
+    explicit MemoLines(QPlainTextEdit *control) : memo(control) { }
     void Clear() override;
     void Add(const QString &line) override;
 
