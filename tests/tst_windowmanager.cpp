@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// The built program under a window manager on a virtual X screen: its frame, place and maximising.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include "xsession.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window manager's settings: Alt+F10 maximises and restores, as the title bar's box does.
+const char windowManagerSettings[] =
+        "<openbox_config xmlns='http://openbox.org/3.4/rc'>\n"
+        "  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>\n"
+        "  <keyboard><keybind key='A-F10'><action name='ToggleMaximize'/></keybind></keyboard>\n"
+        "</openbox_config>\n";
+
+const QPoint side1At(468, 128);
+
+} // namespace
+
+class tst_WindowManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void frameCentred();
+    void maximise();
+
+private:
+    // The frame's widths round the client area: left, right, top, bottom.
+    QList<int> frameExtents(const QString &window) const;
+    QStringList allowedActions(const QString &window) const;
+
+    XSession x;
+    QTemporaryFile settings;
+    QProcess manager;
+    QProcess program;
+    QString window;
+};
+
+void tst_WindowManager::initTestCase()
+{
+    for (const QString &tool :
+         { u"Xvfb"_s, u"xdotool"_s, u"xprop"_s, u"xwininfo"_s, u"xclip"_s, u"openbox"_s }) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP(qPrintable(tool + u" is not installed: ./setup.sh test installs it"_s));
+    }
+    QVERIFY(x.start());
+    QVERIFY(settings.open() && settings.write(windowManagerSettings) > 0 && settings.flush());
+    manager.setProcessEnvironment(x.environment());
+    manager.setStandardOutputFile(QProcess::nullDevice());
+    manager.setStandardErrorFile(QProcess::nullDevice());
+    manager.start(u"openbox"_s, { u"--sm-disable"_s, u"--config-file"_s, settings.fileName() });
+    QVERIFY(manager.waitForStarted());
+    // The manager announces itself on the root window once it has taken over the screen.
+    QVERIFY(QTest::qWaitFor(
+            [this] {
+                return x.run(u"xprop"_s, { u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s })
+                        .value_or(QString())
+                        .contains(u"window id"_s);
+            },
+            10000));
+}
+
+void tst_WindowManager::init()
+{
+    program.setProcessEnvironment(x.environment());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(ZELMORA_EXECUTABLE), QStringList());
+    QVERIFY(program.waitForStarted());
+    window = x.waitForWindow(u"Zelmora"_s);
+    QVERIFY(!window.isEmpty());
+    QVERIFY(QTest::qWaitFor([this] { return frameExtents(window).size() == 4; }, 10000));
+}
+
+void tst_WindowManager::cleanup()
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+void tst_WindowManager::cleanupTestCase()
+{
+    if (manager.state() != QProcess::NotRunning) {
+        manager.terminate();
+        manager.waitForFinished(5000);
+    }
+    x.stop();
+}
+
+QList<int> tst_WindowManager::frameExtents(const QString &window) const
+{
+    const auto property = x.run(u"xprop"_s, { u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s });
+    QList<int> extents;
+    for (const QString &width : property.value_or(QString()).section(u'=', 1).split(u','))
+        extents << width.trimmed().toInt();
+    return extents.size() == 4 ? extents : QList<int>();
+}
+
+QStringList tst_WindowManager::allowedActions(const QString &window) const
+{
+    const auto property = x.run(u"xprop"_s, { u"-id"_s, window, u"_NET_WM_ALLOWED_ACTIONS"_s });
+    QStringList actions;
+    for (const QString &action : property.value_or(QString()).section(u'=', 1).split(u','))
+        actions << action.trimmed();
+    return actions;
+}
+
+// The window, frame and title bar included, is centred on the screen.
+void tst_WindowManager::frameCentred()
+{
+    const QList<int> frame = frameExtents(window);
+    QVERIFY(frame.at(2) > frame.at(3)); // the title bar
+    QRect outer;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                outer = x.geometry(window).adjusted(-frame.at(0), -frame.at(2), frame.at(1),
+                                                    frame.at(3));
+                return qAbs(2 * outer.y() + outer.height() - 1024) <= 2;
+            },
+            5000));
+    QVERIFY2(qAbs(2 * outer.x() + outer.width() - 1280) <= 2, "not centred across");
+    QCOMPARE(x.geometry(window).size(), QSize(710, 455));
+}
+
+// The window manager offers maximise; maximised, the window grows and the controls stay where
+// they were: the keys work on them, and the first list is where it was.
+void tst_WindowManager::maximise()
+{
+    QVERIFY(allowedActions(window).contains(u"_NET_WM_ACTION_MAXIMIZE_HORZ"_s));
+    QVERIFY(allowedActions(window).contains(u"_NET_WM_ACTION_MAXIMIZE_VERT"_s));
+    QVERIFY(x.focus(window));
+    QVERIFY(x.key({ u"alt+F10"_s }));
+    QVERIFY(QTest::qWaitFor([this] { return x.geometry(window).width() > 1200; }, 5000));
+    QVERIFY(x.geometry(window).height() > 900);
+
+    QVERIFY(x.type(u"16"_s));
+    QVERIFY(x.key({ u"Tab"_s, u"8"_s, u"Tab"_s, u"space"_s })); // "Разложить всю книгу"
+    const QString copied = x.copied([this] {
+        return x.click(window, side1At) && x.key({ u"ctrl+a"_s, u"ctrl+c"_s });
+    });
+    QCOMPARE(copied, u"Линия 1 : \n8,1,6,3,16,9,14,11"_s);
+
+    QVERIFY(x.key({ u"alt+F10"_s }));
+    QVERIFY(QTest::qWaitFor([this] { return x.geometry(window).size() == QSize(710, 455); }, 5000));
+}
+
+QTEST_GUILESS_MAIN(tst_WindowManager)
+#include "tst_windowmanager.moc"
