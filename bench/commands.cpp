@@ -8,12 +8,12 @@
 #include <QStringList>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "bench/summary.h"
 #include "layout/listings.h"
 #include "layout/panel.h"
 #include "window/application.h"
@@ -82,19 +82,6 @@ struct StandIns
         return { &pages, &size, &caption, &caption, &caption, side1, side2 };
     }
 };
-
-struct Summary
-{
-    double median, min, max;
-};
-
-Summary summarize(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return { median, values.front(), values.back() };
-}
 
 double timeUs(const std::function<void()> &work)
 {

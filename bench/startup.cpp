@@ -3,6 +3,9 @@
 // Start-up benchmark: starts the program and the floor window in turn on a virtual X screen and
 // prints, for each, the time from exec to the map of its window, the CPU time used by then and
 // the resident memory one second later, with the program's figures as ratios to the floor's.
+#include <QCoreApplication>
+#include <QProcessEnvironment>
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -27,7 +30,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
+#include "bench/summary.h"
+#include "tests/xsession.h"
 
 namespace {
 
@@ -44,7 +48,7 @@ struct Sample
 
 struct Options
 {
-    std::string program, floor, display;
+    std::string program, floor;
     int runs = 31;
 };
 
@@ -58,15 +62,13 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Starts a child with stdout and stderr on /dev/null and closeFd closed.
-pid_t spawn(const std::vector<std::string> &args, char *const *env, int closeFd = -1)
+// Starts a child with stdout and stderr on /dev/null.
+pid_t spawn(const std::vector<std::string> &args, char *const *env)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (closeFd >= 0)
-        posix_spawn_file_actions_addclose(&actions, closeFd);
     std::vector<char *> argv;
     for (const std::string &arg : args)
         argv.push_back(const_cast<char *>(arg.c_str()));
@@ -83,27 +85,6 @@ void stop(pid_t pid)
 {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-}
-
-// Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
-std::string startXvfb(pid_t &server)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        fail("cannot create a pipe");
-    server = spawn({ "Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp" },
-                   environ, fds[0]);
-    close(fds[1]);
-    std::string number;
-    pollfd readable{ fds[0], POLLIN, 0 };
-    char c = 0;
-    while (poll(&readable, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (number.empty())
-        fail("Xvfb did not report a display (is the xvfb package installed?)");
-    return ':' + number;
 }
 
 std::vector<std::string> statFields(pid_t pid)
@@ -253,20 +234,6 @@ private:
     xcb_atom_t pidAtom = XCB_ATOM_NONE;
 };
 
-// The parent's environment with the display replaced and no platform chosen by hand.
-std::vector<std::string> childEnvironment(const std::string &display)
-{
-    std::vector<std::string> env;
-    for (char **entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0
-            && text.rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env.push_back(text);
-    }
-    env.push_back("DISPLAY=" + display);
-    return env;
-}
-
 Sample runOnce(Screen &screen, const std::string &program, char *const *env)
 {
     screen.drain();
@@ -284,37 +251,29 @@ Sample runOnce(Screen &screen, const std::string &program, char *const *env)
     return result;
 }
 
-struct Summary
-{
-    double median, min, max;
-};
-
-Summary summarize(const std::vector<Sample> &samples, double Sample::*field)
+Summary summarizeField(const std::vector<Sample> &samples, double Sample::*field)
 {
     std::vector<double> values;
     for (const Sample &sample : samples)
         values.push_back(sample.*field);
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return { median, values.front(), values.back() };
+    return summarize(values);
 }
 
 // The median of the ratios of the two runs of each round, which came one right after the other.
 double pairedRatio(const std::vector<Sample> &program, const std::vector<Sample> &floor,
                    double Sample::*field)
 {
-    std::vector<Sample> ratios(program.size());
+    std::vector<double> ratios;
     for (size_t i = 0; i < program.size(); ++i)
-        ratios[i].*field = program[i].*field / (floor[i].*field);
-    return summarize(ratios, field).median;
+        ratios.push_back(program[i].*field / (floor[i].*field));
+    return summarize(ratios).median;
 }
 
 void printRow(const char *name, const std::vector<Sample> &program,
               const std::vector<Sample> &floor, double Sample::*field, bool targeted)
 {
-    const Summary p = summarize(program, field);
-    const Summary f = summarize(floor, field);
+    const Summary p = summarizeField(program, field);
+    const Summary f = summarizeField(floor, field);
     const double paired = pairedRatio(program, floor, field);
     std::printf("%-22s %8.2f [%8.2f %8.2f]  %8.2f [%8.2f %8.2f]  %6.3f  %6.3f", name, p.median,
                 p.min, p.max, f.median, f.min, f.max, p.median / f.median, paired);
@@ -333,27 +292,28 @@ Options parseOptions(int argc, char *argv[])
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
             options.runs = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--display" && i + 1 < argc)
-            options.display = argv[++i];
         else
             paths.push_back(arg);
     }
     if (paths.size() != 2)
-        fail("usage: bench_startup PROGRAM FLOOR [--runs N] [--display :N]");
+        fail("usage: bench_startup PROGRAM FLOOR [--runs N]");
     options.program = paths[0];
     options.floor = paths[1];
     return options;
 }
 
-void measure(const Options &options)
+void measure(const Options &options, const QProcessEnvironment &environment)
 {
-    std::vector<std::string> envText = childEnvironment(options.display);
+    std::vector<std::string> envText;
+    for (const QString &entry : environment.toStringList())
+        envText.push_back(entry.toStdString());
     std::vector<char *> env;
     for (std::string &entry : envText)
         env.push_back(entry.data());
     env.push_back(nullptr);
 
-    Screen screen(options.display);
+    const std::string display = environment.value(QStringLiteral("DISPLAY")).toStdString();
+    Screen screen(display);
     // The first start of each fills the font and file caches; it is not counted.
     runOnce(screen, options.program, env.data());
     runOnce(screen, options.floor, env.data());
@@ -370,7 +330,7 @@ void measure(const Options &options)
     }
 
     std::printf("Start-up on Xvfb %s, %d runs each, interleaved; median [min max]\n",
-                options.display.c_str(), options.runs);
+                display.c_str(), options.runs);
     std::printf("  program: %s\n  floor:   %s\n", options.program.c_str(), options.floor.c_str());
     std::printf("%-22s %-30s  %-30s  %6s  %6s\n", "", "program", "floor", "ratio", "paired");
     printRow("exec to map, ms", program, floor, &Sample::mapMs, false);
@@ -384,19 +344,16 @@ void measure(const Options &options)
 
 int main(int argc, char *argv[])
 {
-    pid_t server = 0;
+    QCoreApplication application(argc, argv);
     try {
-        Options options = parseOptions(argc, argv);
-        if (options.display.empty())
-            options.display = startXvfb(server);
-        measure(options);
+        const Options options = parseOptions(argc, argv);
+        XSession x;
+        if (!x.start())
+            fail("Xvfb did not report a display (is the xvfb package installed?)");
+        measure(options, x.environment());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "bench_startup: %s\n", error.what());
-        if (server)
-            stop(server);
         return 1;
     }
-    if (server)
-        stop(server);
     return 0;
 }
