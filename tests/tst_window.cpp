@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,6 +55,7 @@ private slots:
     void captionsFit();
     void messagesFit_data();
     void messagesFit();
+    void toolkitWordsInRussian();
     void silver();
     void startState();
     void tabOrder();
@@ -277,6 +279,18 @@ void tst_Window::silver()
     const QRect between(window->Outerinfo->mapTo(window.get(), QPoint(8, 218)), QSize(457, 5));
     QCOMPARE(mostFrequent(between), silver);
     QCOMPARE(mostFrequent(QRect(0, 150, 220, 50)), silver);
+}
+
+// The toolkit's own words come from the catalogue the program carries, whatever is installed.
+void tst_Window::toolkitWordsInRussian()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    const std::unique_ptr<QMenu> menu(window->edInput->createStandardContextMenu());
+    QStringList words;
+    for (const QAction *action : menu->actions())
+        words << action->text();
+    QVERIFY2(words.join(u'|').contains(u"В&ставить\t"_s), qPrintable(words.join(u", ")));
 }
 
 void tst_Window::startState()
