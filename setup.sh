@@ -58,8 +58,9 @@ add_qt_source() {
 }
 
 linux_tests() {
-    build build-sanitize all -DZELMORA_SANITIZE=ON
-    build build
+    # The benchmarks are built too, so that they keep building; bench/run.sh runs them.
+    build build-sanitize all -DZELMORA_SANITIZE=ON -DZELMORA_BENCHMARKS=ON
+    build build all -DZELMORA_BENCHMARKS=ON
     step "tests, sanitized build"
     ctest --test-dir build-sanitize --output-on-failure
     step "tests, plain build"

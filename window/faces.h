@@ -13,7 +13,7 @@ inline const QString windowFaceFamily = QStringLiteral("MS Sans Serif");
 inline constexpr int windowFaceSize = 8;
 // Windows' own scalable face with the metrics of the window's face.
 inline const QString scalableFaceFamily = QStringLiteral("Microsoft Sans Serif");
-// Where both are missing: one with Cyrillic glyphs and the same metrics, installed or, failing
+// Where both are missing: one with Cyrillic glyphs and close metrics, installed or, failing
 // that, carried in the program.
 inline const QString standInFaceFamily = QStringLiteral("Liberation Sans");
 
