@@ -38,8 +38,8 @@ private slots:
 
 private:
     // The frame's widths round the client area: left, right, top, bottom.
-    QList<int> frameExtents(const QString &window) const;
-    QStringList allowedActions(const QString &window) const;
+    QList<int> frameExtents(const QString &id) const;
+    QStringList allowedActions(const QString &id) const;
 
     XSession x;
     QTemporaryFile settings;
@@ -100,18 +100,18 @@ void tst_WindowManager::cleanupTestCase()
     x.stop();
 }
 
-QList<int> tst_WindowManager::frameExtents(const QString &window) const
+QList<int> tst_WindowManager::frameExtents(const QString &id) const
 {
-    const auto property = x.run(u"xprop"_s, { u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s });
+    const auto property = x.run(u"xprop"_s, { u"-id"_s, id, u"_NET_FRAME_EXTENTS"_s });
     QList<int> extents;
     for (const QString &width : property.value_or(QString()).section(u'=', 1).split(u','))
         extents << width.trimmed().toInt();
     return extents.size() == 4 ? extents : QList<int>();
 }
 
-QStringList tst_WindowManager::allowedActions(const QString &window) const
+QStringList tst_WindowManager::allowedActions(const QString &id) const
 {
-    const auto property = x.run(u"xprop"_s, { u"-id"_s, window, u"_NET_WM_ALLOWED_ACTIONS"_s });
+    const auto property = x.run(u"xprop"_s, { u"-id"_s, id, u"_NET_WM_ALLOWED_ACTIONS"_s });
     QStringList actions;
     for (const QString &action : property.value_or(QString()).section(u'=', 1).split(u','))
         actions << action.trimmed();

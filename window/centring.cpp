@@ -29,9 +29,9 @@ void centre(QWidget *window)
 class CentreWhenFramed : public QObject
 {
 public:
-    explicit CentreWhenFramed(QWidget *window) : QObject(window), window(window)
+    explicit CentreWhenFramed(QWidget *shown) : QObject(shown), window(shown)
     {
-        window->windowHandle()->installEventFilter(this);
+        shown->windowHandle()->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -3,13 +3,26 @@
 // Program entry: prepare the application, create the main window, run until it closes.
 #include <QApplication>
 
+#include <cstdio>
+
 #include "window/application.h"
 #include "window/centring.h"
+#include "window/display.h"
 #include "window/tpanelzelmora.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    if (!displayAvailable()) {
+        std::fputs("zelmora: нет дисплея, на котором можно открыть окно "
+                   "(не задана переменная DISPLAY)\n",
+                   stderr);
+        return 1;
+    }
+    // The program takes no arguments: Qt sees only its name, so that none of Qt's own options
+    // (-platform, -style, -geometry, -title, -reverse) changes it. Qt's environment variables
+    // still apply.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication application(qtArgc, argv);
     initializeApplication();
     TPanelzelmora window;
     showCentered(&window);
