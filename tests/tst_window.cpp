@@ -71,6 +71,7 @@ private slots:
     void applicationTitle();
     void icon();
     void accessibility();
+    void accessibleFieldText();
 };
 
 void tst_Window::controls_data()
@@ -523,7 +524,7 @@ void tst_Window::icon()
     QCOMPARE(qAlpha(image.pixel(16, 16)), 255);
 }
 
-// Screen readers reach every control with its text through Qt's standard accessible widgets.
+// Screen readers reach every control with its text, and each input and list by its caption.
 void tst_Window::accessibility()
 {
     WindowFixture window;
@@ -544,6 +545,39 @@ void tst_Window::accessibility()
         QVERIFY2(accessible, qPrintable(widget->objectName()));
         QCOMPARE(accessible->text(kind), text);
     }
+
+    const QList<std::pair<QWidget *, QLabel *>> captions{ { window->edInput, window->LabelStr },
+                                                          { window->sbukl, window->vybkolstrbukl },
+                                                          { window->side1, window->LabelSide1 },
+                                                          { window->side2, window->LabelSide2 } };
+    for (const auto &[control, caption] : captions) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        const auto labels = accessible->relations(QAccessible::Label);
+        QVERIFY2(labels.size() == 1 && labels.first().first->object() == caption,
+                 qPrintable(control->objectName()));
+        // The combo box names itself by its choice where the platform reads its label apart.
+        if (control != window->sbukl)
+            QCOMPARE(accessible->text(QAccessible::Name), caption->text());
+        QVERIFY(!caption->text().contains(u'&'));
+    }
+}
+
+// The field reads to a screen reader as to the program: a blank between digits stays.
+void tst_Window::accessibleFieldText()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    window.enter(u"1 2"_s, u"8"_s);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window->edInput);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Value), u"1 2"_s);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 6);
+    QCOMPARE(text->text(0, text->characterCount()), u"1 2   "_s);
+    QCOMPARE(text->cursorPosition(), 3);
+    const QRect second = text->characterRect(2);
+    QCOMPARE(text->offsetAtPoint(second.center()), 2);
 }
 
 QTEST_MAIN(tst_Window)

@@ -3,14 +3,19 @@
 // The six-position page-count field: digits only, blanks where no digit is.
 #include "window/maskedit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
+
+#include "window/maskeditaccessible.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +47,7 @@ MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAcceptDrops(false);
     connect(this, &QLineEdit::inputRejected, qApp, &QApplication::beep);
+    QAccessible::installFactory(&MaskEditAccessible::create);
 }
 
 QString MaskEdit::maskedText() const
@@ -52,6 +58,22 @@ QString MaskEdit::maskedText() const
     while (first < positions.size() && positions.at(first) == u' ')
         ++first;
     return positions.sliced(first);
+}
+
+QRect MaskEdit::positionRect(int position) const
+{
+    // Laid out as the line edit lays out its text: from the left of its contents, two pixels in.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                                   .marginsRemoved(textMargins());
+    const QString positions = displayText();
+    const QFontMetrics metrics = fontMetrics();
+    const int left = contents.left() + 2 + metrics.horizontalAdvance(positions.left(position));
+    const int width =
+            position < positions.size() ? metrics.horizontalAdvance(positions.at(position)) : 0;
+    return QRect(left, contents.top() + (contents.height() - metrics.height() + 1) / 2, width,
+                 metrics.height());
 }
 
 void MaskEdit::pasteText(const QString &text)

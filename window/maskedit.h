@@ -20,6 +20,9 @@ public:
     // Fills the positions from the cursor on, a blank for each non-digit; the rest is dropped.
     void pasteText(const QString &text);
 
+    // Where the character at a position is drawn, in the field's own coordinates.
+    QRect positionRect(int position) const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// What screen readers get of the page-count field: its six positions, blanks included.
+#include "window/maskeditaccessible.h"
+
+#include "window/maskedit.h"
+
+MaskEditAccessible::MaskEditAccessible(MaskEdit *field)
+    : QAccessibleWidget(field, QAccessible::EditableText)
+{
+}
+
+QAccessibleInterface *MaskEditAccessible::create(const QString &className, QObject *object)
+{
+    auto *field = qobject_cast<MaskEdit *>(object);
+    return className == QLatin1String(MaskEdit::staticMetaObject.className()) && field
+            ? new MaskEditAccessible(field)
+            : nullptr;
+}
+
+MaskEdit *MaskEditAccessible::field() const
+{
+    return static_cast<MaskEdit *>(widget());
+}
+
+void *MaskEditAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State MaskEditAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !field()->isReadOnly();
+    state.readOnly = field()->isReadOnly();
+    state.selectableText = true;
+    return state;
+}
+
+// The value is the page count as the program reads it, less the blanks after the last digit.
+QString MaskEditAccessible::text(QAccessible::Text type) const
+{
+    if (type != QAccessible::Value)
+        return QAccessibleWidget::text(type);
+    QString value = field()->maskedText();
+    while (value.endsWith(u' '))
+        value.chop(1);
+    return value;
+}
+
+void MaskEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex == 0 && field()->hasSelectedText()) {
+        *startOffset = field()->selectionStart();
+        *endOffset = *startOffset + field()->selectionLength();
+    }
+}
+
+int MaskEditAccessible::selectionCount() const
+{
+    return field()->hasSelectedText() ? 1 : 0;
+}
+
+void MaskEditAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void MaskEditAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        field()->deselect();
+}
+
+void MaskEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        field()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int MaskEditAccessible::cursorPosition() const
+{
+    return field()->cursorPosition();
+}
+
+void MaskEditAccessible::setCursorPosition(int position)
+{
+    field()->setCursorPosition(position);
+}
+
+QString MaskEditAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return QString();
+    return field()->displayText().mid(startOffset, endOffset - startOffset);
+}
+
+int MaskEditAccessible::characterCount() const
+{
+    return int(field()->displayText().size());
+}
+
+QRect MaskEditAccessible::characterRect(int offset) const
+{
+    const QRect rect = field()->positionRect(offset);
+    return QRect(field()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+int MaskEditAccessible::offsetAtPoint(const QPoint &point) const
+{
+    return field()->cursorPositionAt(field()->mapFromGlobal(point));
+}
+
+// All six positions are always in view: there is nothing to scroll.
+void MaskEditAccessible::scrollToSubstring(int, int) { }
+
+QString MaskEditAccessible::attributes(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
