@@ -11,9 +11,11 @@ cd "$(dirname "$0")"
 # (from fonts-liberation2: on Debian 12 fonts-liberation is an older release under another licence).
 run_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
     fonts-liberation2)
-# What the tests add: a virtual X screen, the tools that drive it, a window manager, and the one
-# family of faces the window test runs with a second time.
-test_packages=(xvfb xdotool xclip x11-utils openbox fonts-dejavu-core)
+# What the tests add: a virtual X screen, the tools that drive it, a window manager, the one
+# family of faces the window test runs with a second time, and the accessibility bus with its
+# Python client, through which the tests read what a screen reader gets.
+test_packages=(xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemon at-spi2-core
+    python3-pyatspi)
 # What building and checking the Debian package add.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file)
 # What the Windows cross-build and its tests under Wine add.
