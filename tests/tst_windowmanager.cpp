@@ -35,6 +35,7 @@ private slots:
 
     void frameCentred();
     void maximise();
+    void errorBoxOnlyCloses();
 
 private:
     // The frame's widths round the client area: left, right, top, bottom.
@@ -155,6 +156,39 @@ void tst_WindowManager::maximise()
 
     QVERIFY(x.key({ u"alt+F10"_s }));
     QVERIFY(QTest::qWaitFor([this] { return x.geometry(window).size() == QSize(710, 455); }, 5000));
+}
+
+// The error box asks for its close box alone: no minimise or maximise box, no resizing. Openbox
+// gives every dialog a minimise box of its own accord, whatever the window asks, so that one is
+// not counted here.
+void tst_WindowManager::errorBoxOnlyCloses()
+{
+    QVERIFY(x.focus(window));
+    QVERIFY(x.type(u"1"_s) && x.key({ u"Right"_s }) && x.type(u"2"_s));
+    QVERIFY(x.key({ u"Tab"_s, u"8"_s, u"Tab"_s, u"space"_s })); // "Разложить всю книгу"
+    const QString box = x.waitForWindow(u"zelmora"_s);
+    QVERIFY(!box.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return frameExtents(box).size() == 4; }, 10000));
+
+    // _MOTIF_WM_HINTS: flags, functions, decorations, ...
+    const QStringList hints = x.run(u"xprop"_s, { u"-id"_s, box, u"_MOTIF_WM_HINTS"_s })
+                                      .value_or(QString())
+                                      .section(u'=', 1)
+                                      .split(u',');
+    QCOMPARE(hints.size(), 5);
+    const uint functions = hints.at(1).trimmed().toUInt(nullptr, 0);
+    const uint decorations = hints.at(2).trimmed().toUInt(nullptr, 0);
+    const uint minimise = 0x8, maximise = 0x10, close = 0x20;
+    QCOMPARE(functions & (minimise | maximise | close), close);
+    QCOMPARE(decorations & (0x20 | 0x40), 0u); // the minimise and maximise boxes
+    const QStringList actions = allowedActions(box);
+    QVERIFY2(!actions.contains(u"_NET_WM_ACTION_MAXIMIZE_HORZ"_s), qPrintable(actions.join(u' ')));
+    QVERIFY(!actions.contains(u"_NET_WM_ACTION_RESIZE"_s));
+    QVERIFY(actions.contains(u"_NET_WM_ACTION_CLOSE"_s));
+
+    QVERIFY(x.focus(box));
+    QVERIFY(x.key({ u"Return"_s }));
+    QVERIFY(x.waitUntilGone(u"zelmora"_s, box));
 }
 
 QTEST_GUILESS_MAIN(tst_WindowManager)
