@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "layout/request.h"
@@ -193,10 +194,18 @@ void tst_Window::windowSettings()
 // is really used, not replaced by the font system, and is the default face too.
 void tst_Window::standInFace()
 {
-    const QFont installed(u"DejaVu Sans"_s, 9, QFont::Bold);
-    QCOMPARE(availableFace(installed), installed);
-    const QFont face = availableFace(QFont(u"MS Sans Serif"_s, 8));
     const QStringList faces{ u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s };
+    // Any other installed face that scales is taken as it is asked for (on the offscreen platform
+    // under Wine no face is installed but the one the program carries).
+    const QStringList installedFaces = QFontDatabase::families();
+    const auto other = std::find_if(installedFaces.begin(), installedFaces.end(), [&](auto family) {
+        return !faces.contains(family) && QFontDatabase::isSmoothlyScalable(family);
+    });
+    if (other != installedFaces.end()) {
+        const QFont installed(*other, 9, QFont::Bold);
+        QCOMPARE(availableFace(installed), installed);
+    }
+    const QFont face = availableFace(QFont(u"MS Sans Serif"_s, 8));
     QVERIFY2(faces.contains(face.family()), qPrintable(face.family()));
     QVERIFY(QFontDatabase::isSmoothlyScalable(face.family()));
     QCOMPARE(QFontInfo(face).family(), face.family());
