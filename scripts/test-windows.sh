@@ -59,16 +59,27 @@ while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
 done
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+program=
+stop() {
+    [ -z "$program" ] || kill "$program" 2>/dev/null || true
+    wineserver --kill 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap stop EXIT
 export DISPLAY=:$display
 timeout 20 bash -c 'until xdpyinfo >/dev/null 2>&1; do sleep 0.2; done' || fail "Xvfb did not start"
+# Wine's desktop belongs to the display its server started with: a fresh one is started here.
+wineserver --wait
 wine "$folder/zelmora.exe" &
 program=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^Zelmora$' >/dev/null \
-    || fail "the installed program showed no window"
-kill "$program"
-wineserver --kill
-kill "$xvfb"
+# A search ends with an X error when a window goes while it looks: it is asked again.
+shown=
+for _ in $(seq 120); do
+    xdotool search --onlyvisible --name '^Zelmora$' >/dev/null 2>&1 && shown=yes && break
+    sleep 0.5
+done
+[ -n "$shown" ] || fail "the installed program showed no window"
+stop
 trap - EXIT
 unset DISPLAY
 
