@@ -7,22 +7,13 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "controlpoints.h"
 #include "layoutmodel.h"
 #include "xsession.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Points in the window's client area: the middle of each control.
-const QPoint fieldAt(25, 34);
-const QPoint sizeListAt(21, 82);
-const QPoint wholeBookAt(161, 220);
-const QPoint byBookletsAt(161, 252);
-const QPoint clearAt(45, 436);
-const QPoint exitAt(189, 436);
-const QPoint side1At(468, 128);
-const QPoint side2At(468, 344);
 
 const QString emptyField = u"      "_s;
 

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "controlpoints.h"
 #include "xsession.h"
 
 using namespace Qt::StringLiterals;
@@ -18,8 +19,6 @@ const char windowManagerSettings[] =
         "  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>\n"
         "  <keyboard><keybind key='A-F10'><action name='ToggleMaximize'/></keybind></keyboard>\n"
         "</openbox_config>\n";
-
-const QPoint side1At(468, 128);
 
 } // namespace
 

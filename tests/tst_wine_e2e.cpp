@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "controlpoints.h"
 #include "layoutmodel.h"
 #include "xsession.h"
 
@@ -15,11 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Points in the window's client area: the middle of each control.
-const QPoint clearAt(45, 436);
-const QPoint exitAt(189, 436);
-const QPoint side1At(468, 128);
-const QPoint side2At(468, 344);
 // The three message labels lie within this part of the window.
 const QRect messagesArea(0, 40, 230, 150);
 
