@@ -13,13 +13,24 @@ run_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-
     fonts-liberation2)
 # What the tests add: a virtual X screen, the tools that drive it, a window manager, the one
 # family of faces the window test runs with a second time, and the accessibility bus with its
-# Python client, through which the tests read what a screen reader gets.
+# Python client, through which the tests read what a screen reader gets; a Wayland compositor and
+# Qt's Wayland plugin, for the start in a Wayland session; qpdf and poppler-utils, which put a
+# document's pages into a copied printing order and read it back.
 test_packages=(xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemon at-spi2-core
-    python3-pyatspi)
+    python3-pyatspi weston qt6-wayland qpdf poppler-utils)
 # What building and checking the Debian package add.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file)
-# What the Windows cross-build and its tests under Wine add.
-windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis wine wine64 imagemagick)
+# What the Windows cross-build and its tests under Wine add; fonts-wine holds the faces a fresh Wine
+# prefix is given (only a Recommends of Wine's library).
+windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis wine wine64 fonts-wine
+    imagemagick)
+# What the static Qt for Linux is built with (its X11 and keyboard headers), and the archive's
+# compressor.
+portable_packages=(ninja-build dpkg-dev xz-utils libx11-dev libx11-xcb-dev libxcb1-dev
+    libxcb-cursor-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
+    libxcb-render-util0-dev libxcb-render0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev
+    libxcb-util-dev libxcb-xfixes0-dev libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev
+    libxkbcommon-dev libxkbcommon-x11-dev libdbus-1-dev)
 
 step() { printf '== %s\n' "$*"; }
 
@@ -44,19 +55,6 @@ build() {
     step "building $target in $folder"
     cmake -S . -B "$folder" "${@:3}"
     cmake --build "$folder" --target "$target" -j"$(nproc)"
-}
-
-# The static Qt for Windows is built from Debian's own qt6-base source: apt must know the source.
-add_qt_source() {
-    apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Version:' && return 0
-    step "adding Debian's source archive to apt (for qt6-base)"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
-        'Suites: bookworm bookworm-updates' 'Components: main' \
-        'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
-        | "${sudo[@]}" tee /etc/apt/sources.list.d/zelmora-src.sources >/dev/null
-    "${sudo[@]}" apt-get update
 }
 
 linux_tests() {
@@ -86,7 +84,7 @@ test)
         "${windows_packages[@]}"
     linux_tests
     scripts/test-package.sh
-    add_qt_source
+    scripts/qt-source.sh
     scripts/windows-build.sh
     scripts/test-windows.sh
     ;;
@@ -96,7 +94,7 @@ package)
     ;;
 windows)
     install_missing "${run_packages[@]}" "${windows_packages[@]}"
-    add_qt_source
+    scripts/qt-source.sh
     scripts/windows-build.sh
     ls -l build-windows/zelmora.exe build-windows/zelmora-*-setup.exe
     ;;

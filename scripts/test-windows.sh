@@ -16,8 +16,8 @@ fail() {
     exit 1
 }
 
-export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
-scripts/wine-prefix.sh
+WINEPREFIX=$(scripts/wine-prefix.sh build-windows)
+export WINEPREFIX WINEDEBUG=-all
 
 step "tests under Wine, offscreen"
 ctest --test-dir build-windows --output-on-failure

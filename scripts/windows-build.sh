@@ -4,11 +4,11 @@
 #
 # Cross-builds Zelmora for 64-bit Windows into build-windows: zelmora.exe (one statically linked
 # file), zelmora-<version>-setup.exe (the installer) and the test programs, against the static Qt
-# that windows-qt.sh builds or takes from its cache.
+# that static-qt.sh builds or takes from its cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-qt=$(scripts/windows-qt.sh | tail -n 1)
+qt=$(scripts/static-qt.sh windows | tail -n 1)
 printf '== cross-building for Windows in build-windows (Qt: %s)\n' "$qt"
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

@@ -2,16 +2,29 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 #
-# Makes the Wine prefix named by WINEPREFIX, once: a 64-bit Windows with Wine's own fonts in its
-# Windows\Fonts (Debian's fresh prefix has none), and no offer to fetch Mono or Gecko.
+# wine-prefix.sh BUILD-FOLDER: makes the Wine prefix BUILD-FOLDER/wine once, and prints its path:
+# a 64-bit Windows with Wine's own fonts in its Windows\Fonts (Debian's fresh prefix has none),
+# and no offer to fetch Mono or Gecko. The prefix is always the build folder's own: a WINEPREFIX
+# set outside is never looked at, so no prefix of the user's can be touched.
 set -euo pipefail
-: "${WINEPREFIX:?WINEPREFIX names the prefix to make}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -f "$WINEPREFIX/.zelmora-ready" ] && exit 0
-printf 'wine-prefix: making %s\n' "$WINEPREFIX" >&2
-rm -rf "$WINEPREFIX"
-mkdir -p "$(dirname "$WINEPREFIX")"
-WINEARCH=win64 wineboot --init >/dev/null 2>&1
-wineserver --wait
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-touch "$WINEPREFIX/.zelmora-ready"
+
+say() { printf 'wine-prefix: %s\n' "$*" >&2; }
+
+build=${1:?usage: wine-prefix.sh BUILD-FOLDER}
+[ -f "$build/CMakeCache.txt" ] || { say "$build is not a build folder"; exit 1; }
+command -v wineboot >/dev/null || { say "wineboot is missing (install wine and wine64)"; exit 1; }
+fonts=/usr/share/wine/fonts
+compgen -G "$fonts/*.ttf" >/dev/null || { say "Wine's fonts are missing in $fonts (install fonts-wine)"; exit 1; }
+
+prefix=$(cd "$build" && pwd)/wine
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$prefix/.zelmora-ready" ]; then
+    say "making $prefix"
+    # Only a prefix this script began and did not finish is removed: it lies in the build folder.
+    rm -rf "$prefix"
+    WINEARCH=win64 wineboot --init >/dev/null 2>&1
+    wineserver --wait
+    cp "$fonts"/* "$prefix/drive_c/windows/Fonts/"
+    touch "$prefix/.zelmora-ready"
+fi
+echo "$prefix"

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+#
+# static-qt.sh windows|linux: builds a static, trimmed Qt from Debian's own qt6-base source, for
+# 64-bit Windows (MinGW-w64) or for the portable Linux program, or takes it from its cache, and
+# prints the Qt folder as the last line of its output.
+# The cache lives outside the clone (ZELMORA_CACHE, by default ~/.cache/zelmora) under a key made of
+# the Qt source version, the configure options, the features switched off
+# (qt-features-off.txt), the compiler version and, for Windows, the toolchain file, so only the
+# first run on a machine pays. Under a lock, the leftovers of a build that was killed are removed;
+# a build happens in a temporary folder beside its final place and is moved in only when complete;
+# its build tree is deleted after the install.
+# Needs: dpkg-dev, ninja-build, qt6-base-dev (the host tools), a deb-src entry for qt6-base
+# (scripts/qt-source.sh), and g++-mingw-w64-x86-64-posix for Windows or the X11 headers for Linux.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+target=${1:-}
+
+say() { printf 'static-qt: %s\n' "$*" >&2; }
+need() { command -v "$1" >/dev/null || { say "$1 is missing (install $2)"; exit 1; }; }
+
+# Options both builds share: no OpenGL, network, SQL, XML, printing, concurrency or tablets, Qt's
+# own copies of the libraries, and Debian's Qt 6.4 tools (moc, rcc, uic) instead of building them.
+common_options=(-static -release -optimize-size -nomake examples -nomake tests -qt-host-path /usr
+    -no-opengl -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
+    -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan -no-zstd -no-icu -qt-zlib
+    -qt-pcre -qt-libpng -no-libjpeg -qt-freetype)
+case "$target" in
+windows)
+    need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
+    toolchain=$here/cmake/mingw-w64-x86_64.cmake
+    compiler=x86_64-w64-mingw32-g++-posix
+    options=(-static-runtime -xplatform win32-g++ -no-dbus -no-feature-direct2d1_1 -no-pkg-config)
+    ;;
+linux)
+    need g++ g++
+    need pkg-config pkg-config
+    toolchain=
+    compiler=g++
+    # X11 only, its font files found by the program itself (no fontconfig), D-Bus loaded at run
+    # time for screen readers; none of Linux's other screens, input stacks or GTK.
+    options=(-xcb -no-fontconfig -dbus-runtime -no-glib -no-gtk -no-libudev -no-evdev -no-libinput
+        -no-mtdev -no-tslib -no-feature-linuxfb -no-feature-vnc -no-eglfs -no-kms -no-gbm
+        -no-directfb -no-feature-xcb-sm)
+    ;;
+*)
+    echo "usage: $0 windows|linux" >&2
+    exit 2
+    ;;
+esac
+need apt-get apt
+need dpkg-source dpkg-dev
+need ninja ninja-build
+[ -x /usr/lib/qt6/libexec/moc ] || { say "Qt's host tools are missing (install qt6-base-dev)"; exit 1; }
+
+while read -r feature only; do
+    [ -z "$only" ] || [ "$only" = "$target" ] || continue
+    options+=(-no-feature-"$feature")
+done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/scripts/qt-features-off.txt")
+configure_options=("${common_options[@]}" "${options[@]}")
+
+source_version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+[ -n "$source_version" ] || { say "no qt6-base source is known to apt (run scripts/qt-source.sh)"; exit 1; }
+key=$({
+    echo "$source_version"
+    echo "${configure_options[*]}"
+    "$compiler" --version | head -n 1
+    [ -z "$toolchain" ] || cat "$toolchain"
+} | sha256sum | cut -c1-16)
+
+cache=${ZELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmora}
+final=$cache/qt-${source_version%%+*}-$target-static-$key
+mkdir -p "$cache"
+
+exec 9>"$cache/qt.lock"
+flock 9
+if [ -f "$final/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
+    say "cached: $final"
+    echo "$final"
+    exit 0
+fi
+# Whoever holds the lock is the only builder: what a killed build left is no one's.
+rm -rf "$cache"/qt-build.* "$final"
+
+work=$(mktemp -d "$cache/qt-build.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+say "building Qt $source_version for $target in $work (about 25 minutes on two cores)"
+cd "$work"
+apt-get source --only-source qt6-base="$source_version" >source.log 2>&1 \
+    || { cat source.log >&2; exit 1; }
+source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+if [ -n "$toolchain" ]; then
+    # Qt's own toolchain file refers to the one it was built with for good: keep a copy in the cache.
+    cached_toolchain=$cache/mingw-w64-x86_64-$key.cmake
+    cp "$toolchain" "$cached_toolchain"
+    cmake_options+=(-DCMAKE_TOOLCHAIN_FILE="$cached_toolchain")
+else
+    cmake_options+=(-DQT_FORCE_FIND_TOOLS=ON)
+fi
+
+mkdir build
+cd build
+"../$source_dir/configure" -prefix "$final" "${configure_options[@]}" -- "${cmake_options[@]}" \
+    >../configure.log 2>&1 || { tail -n 50 ../configure.log >&2; exit 1; }
+say "configured; building"
+cmake --build . --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >../build.log 2>&1 \
+    || { tail -n 50 ../build.log >&2; exit 1; }
+DESTDIR=$work/stage cmake --install . >../install.log 2>&1 || { tail -n 50 ../install.log >&2; exit 1; }
+cp config.summary "$work/stage$final/config.summary"
+rm -rf "$work/build" "${work:?}/${source_dir:?}"
+mv -T "$work/stage$final" "$final"
+say "installed: $final"
+echo "$final"
