@@ -24,13 +24,13 @@ package_packages=(dpkg-dev lintian appstream desktop-file-utils file)
 # prefix is given (only a Recommends of Wine's library).
 windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis wine wine64 fonts-wine
     imagemagick)
-# What the static Qt for Linux is built with (its X11 and keyboard headers), and the archive's
+# What the static Qt for Linux is built with (its X11, keyboard and accessibility headers), and the archive's
 # compressor.
 portable_packages=(ninja-build dpkg-dev xz-utils libx11-dev libx11-xcb-dev libxcb1-dev
     libxcb-cursor-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
     libxcb-render-util0-dev libxcb-render0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev
     libxcb-util-dev libxcb-xfixes0-dev libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev
-    libxkbcommon-dev libxkbcommon-x11-dev libdbus-1-dev)
+    libxkbcommon-dev libxkbcommon-x11-dev libdbus-1-dev libatspi2.0-dev)
 
 step() { printf '== %s\n' "$*"; }
 
