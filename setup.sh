@@ -77,7 +77,7 @@ run)
         echo "    Xvfb :99 & DISPLAY=:99 ./setup.sh run" >&2
         exit 1
     fi
-    exec build/window/zelmora
+    exec build/zelmora
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \

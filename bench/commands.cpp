@@ -16,8 +16,8 @@
 #include "bench/summary.h"
 #include "layout/listings.h"
 #include "layout/panel.h"
-#include "window/application.h"
-#include "window/centring.h"
+#include "platform/application.h"
+#include "platform/centring.h"
 #include "window/tpanelzelmora.h"
 #include "window/windowcontrols.h"
 

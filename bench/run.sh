@@ -11,7 +11,7 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMORA_SANITIZE=O
 cmake --build build-bench -j"$(nproc)" --target zelmora bench_floor bench_startup bench_commands \
     >/dev/null
 
-build-bench/bench/bench_startup build-bench/window/zelmora build-bench/bench/bench_floor \
+build-bench/bench/bench_startup build-bench/zelmora build-bench/bench/bench_floor \
     --runs "${RUNS:-31}"
 echo
 build-bench/bench/bench_commands

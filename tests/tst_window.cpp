@@ -18,9 +18,9 @@
 #include <stdexcept>
 
 #include "layout/request.h"
-#include "window/applicationtitle.h"
-#include "window/errorbox.h"
-#include "window/faces.h"
+#include "platform/applicationtitle.h"
+#include "platform/errorbox.h"
+#include "platform/faces.h"
 #include "errorboxanswer.h"
 #include "windowfixture.h"
 

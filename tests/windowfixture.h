@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "window/application.h"
-#include "window/centring.h"
+#include "platform/application.h"
+#include "platform/centring.h"
 #include "window/tpanelzelmora.h"
 
 class WindowFixture

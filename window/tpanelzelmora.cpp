@@ -5,11 +5,11 @@
 
 #include "layout/listings.h"
 #include "layout/request.h"
-#include "window/activation.h"
+#include "platform/errorbox.h"
+#include "platform/faces.h"
+#include "platform/firstactivation.h"
 #include "window/autosize.h"
 #include "window/droplists.h"
-#include "window/errorbox.h"
-#include "window/faces.h"
 #include "window/frames.h"
 
 TPanelzelmora *Panelzelmora = nullptr;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "ui_tpanelzelmora.h"
+#include "window/ui_tpanelzelmora.h"
 #include "window/windowcontrols.h"
 
 class TPanelzelmora : public QWidget, public Ui::TPanelzelmora

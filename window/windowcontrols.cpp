@@ -9,7 +9,7 @@
 #include <QTextCursor>
 
 #include "window/maskedit.h"
-#include "ui_tpanelzelmora.h"
+#include "window/ui_tpanelzelmora.h"
 
 QString FieldInput::Text() const
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // Showing a window centred on its screen.
-#include "window/centring.h"
+#include "platform/centring.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "window/sizing.h"
+#include "platform/sizing.h"
 
 namespace {
 

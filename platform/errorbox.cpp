@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // The error box, and the binding of clicks to handlers whose errors it shows.
-#include "window/errorbox.h"
+#include "platform/errorbox.h"
 
 #include <QMessageBox>
 
-#include "window/applicationtitle.h"
+#include "platform/applicationtitle.h"
 
 void showErrorBox(QWidget *window, const std::exception &error)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // The main window's frame on Windows: a maximise box without a sizing border.
-#include "window/sizing.h"
+#include "platform/sizing.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "window/errorbox.h"
+#include "platform/errorbox.h"
 
 class QWidget;
 

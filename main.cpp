@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "window/application.h"
-#include "window/centring.h"
-#include "window/display.h"
+#include "platform/application.h"
+#include "platform/centring.h"
+#include "platform/display.h"
 #include "window/tpanelzelmora.h"
 
 int main(int argc, char *argv[])

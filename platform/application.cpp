@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // What the application sets up before its window is created.
-#include "window/application.h"
+#include "platform/application.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTranslator>
 
-#include "window/faces.h"
+#include "platform/faces.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // The window's first activation and the handler bound to it.
-#include "window/activation.h"
+#include "platform/firstactivation.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -41,4 +41,4 @@ void onFirstActivation(QWidget *window, const std::function<void()> &handler)
     new FirstActivationFilter(window, handler);
 }
 
-#include "activation.moc"
+#include "firstactivation.moc"
