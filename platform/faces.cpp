@@ -8,16 +8,22 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+#include <mutex>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Registers the stand-in the program carries; it is read only where it is needed.
+// Registers the stand-in the program carries, once, the first time it is needed; it is read only
+// where it is needed.
 void addCarriedStandIn()
 {
-    QFile face(u":/LiberationSans-Regular.ttf"_s);
-    if (face.open(QIODevice::ReadOnly))
-        QFontDatabase::addApplicationFontFromData(face.readAll());
+    static std::once_flag added;
+    std::call_once(added, [] {
+        QFile face(u":/LiberationSans-Regular.ttf"_s);
+        if (face.open(QIODevice::ReadOnly))
+            QFontDatabase::addApplicationFontFromData(face.readAll());
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +24,7 @@ private slots:
     void otherDigitsRefused();
     void clickPlacesCursor_data();
     void clickPlacesCursor();
+    void pasteFromMenuAndMiddleButton_data();
     void pasteFromMenuAndMiddleButton();
     void focusDoesNotSelect();
 };
@@ -218,8 +220,21 @@ void tst_MaskEdit::clickPlacesCursor()
     QCOMPARE(field->displayText(), shown);
 }
 
+// Menus leave out the shortcuts where the application asks so, or where another shortcut already
+// has the key: the field's Paste entry must be the field's own either way.
+void tst_MaskEdit::pasteFromMenuAndMiddleButton_data()
+{
+    QTest::addColumn<bool>("shortcutsShown");
+    QTest::newRow("shortcuts shown in menus") << true;
+    QTest::newRow("no shortcuts in menus") << false;
+}
+
 void tst_MaskEdit::pasteFromMenuAndMiddleButton()
 {
+    QFETCH(bool, shortcutsShown);
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, !shortcutsShown);
+    const auto restore = qScopeGuard(
+            [] { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false); });
     WindowFixture window;
     QVERIFY(window.ok);
     MaskEdit *field = window->edInput;
@@ -230,12 +245,12 @@ void tst_MaskEdit::pasteFromMenuAndMiddleButton()
     QApplication::sendEvent(field, &menuEvent);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     const auto actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [&](QAction *action) {
-        return action->text().endsWith(u'\t' + shortcut);
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
+        return action->text().startsWith(u"В&ставить"_s);
     });
     QVERIFY(paste != actions.end());
+    QCOMPARE((*paste)->text().contains(u'\t'), shortcutsShown);
     (*paste)->trigger();
     menu->close();
     QCOMPARE(field->maskedText(), u"7 5   "_s);

@@ -14,6 +14,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <mutex>
 
 #include "window/maskeditaccessible.h"
 
@@ -47,7 +48,10 @@ MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAcceptDrops(false);
     connect(this, &QLineEdit::inputRejected, qApp, &QApplication::beep);
-    QAccessible::installFactory(&MaskEditAccessible::create);
+    // One factory describes every field to screen readers: it is installed with the first field.
+    static std::once_flag accessibleFactoryInstalled;
+    std::call_once(accessibleFactoryInstalled,
+                   [] { QAccessible::installFactory(&MaskEditAccessible::create); });
 }
 
 QString MaskEdit::maskedText() const
@@ -154,25 +158,23 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-// The standard menu's Paste item, known by the shortcut it shows whatever the language.
-QAction *MaskEdit::pasteAction(QMenu *menu)
+// The standard menu's Paste entry is known by what it does, whatever the menu's language and
+// whether it shows shortcuts: Qt connects it by name to paste(), and it is taken apart the same way.
+void MaskEdit::redirectPaste(QMenu *menu)
 {
-    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     for (QAction *action : menu->actions()) {
-        if (action->text().endsWith(u'\t' + shortcut))
-            return action;
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteText(QApplication::clipboard()->text()); });
+            return;
+        }
     }
-    return nullptr;
 }
 
 void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction *paste = pasteAction(menu)) {
-        disconnect(paste, nullptr, this, nullptr);
-        connect(paste, &QAction::triggered, this,
-                [this] { pasteText(QApplication::clipboard()->text()); });
-    }
+    redirectPaste(menu);
     menu->popup(event->globalPos());
 }

@@ -32,7 +32,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    static QAction *pasteAction(QMenu *menu);
+    // Makes the menu's Paste entry fill the positions as pasteText() does.
+    void redirectPaste(QMenu *menu);
     int afterLastDigit() const;
 
     QString contentsOnFocus;
