@@ -5,11 +5,18 @@
 
 #include <QString>
 
+// The logic holds each control by a pointer to its interface: a copy would slice off the control
+// behind it, so none of these can be copied or moved.
+
 // A control whose text the logic reads.
 struct TextSource
 {
     virtual ~TextSource() = default;
     virtual QString Text() const = 0;
+
+protected:
+    TextSource() = default;
+    Q_DISABLE_COPY_MOVE(TextSource)
 };
 
 // A control whose text the logic reads and to which it gives the keyboard focus.
@@ -22,6 +29,10 @@ struct Caption
 {
     virtual ~Caption() = default;
     virtual void SetCaption(const QString &text) = 0;
+
+protected:
+    Caption() = default;
+    Q_DISABLE_COPY_MOVE(Caption)
 };
 
 struct Lines
@@ -29,6 +40,10 @@ struct Lines
     virtual ~Lines() = default;
     virtual void Clear() = 0;
     virtual void Add(const QString &line) = 0;
+
+protected:
+    Lines() = default;
+    Q_DISABLE_COPY_MOVE(Lines)
 };
 
 struct PanelControls
