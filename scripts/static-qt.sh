@@ -73,17 +73,18 @@ cache=${ZELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmora}
 final=$cache/qt-${source_version%%+*}-$target-static-$key
 mkdir -p "$cache"
 
-exec 9>"$cache/qt.lock"
+# One lock a target: a cached Qt for one system is taken while the other's is being built.
+exec 9>"$cache/qt-$target.lock"
 flock 9
 if [ -f "$final/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
     say "cached: $final"
     echo "$final"
     exit 0
 fi
-# Whoever holds the lock is the only builder: what a killed build left is no one's.
-rm -rf "$cache"/qt-build.* "$final"
+# Whoever holds the lock is the only builder for this target: what a killed build left is no one's.
+rm -rf "$cache"/qt-build-"$target".* "$final"
 
-work=$(mktemp -d "$cache/qt-build.XXXXXX")
+work=$(mktemp -d "$cache/qt-build-$target.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 say "building Qt $source_version for $target in $work (about 25 minutes on two cores)"
 cd "$work"
