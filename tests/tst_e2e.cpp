@@ -2,12 +2,10 @@
 // Copyright (C) 2026 Zelmora developers
 // The built program on a virtual X screen, driven with real key and mouse events and read back
 // through the clipboard, as a user would copy what the window shows.
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include "controlpoints.h"
+#include "endtoend.h"
 #include "layoutmodel.h"
 #include "xsession.h"
 
@@ -58,7 +56,7 @@ class tst_EndToEnd : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
+    void cleanup() { program.stop(); }
     void cleanupTestCase() { x.stop(); }
 
     void startsCentred();
@@ -88,17 +86,16 @@ private:
     bool memoIsEmpty(QPoint at) const;
 
     XSession x;
-    QProcess program;
+    ProgramOnScreen program{ x };
     QString window;
 };
 
 void tst_EndToEnd::initTestCase()
 {
-    for (const QString &tool : { u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xwininfo"_s }) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            QSKIP(qPrintable(tool + u" is not installed: ./setup.sh test installs it"_s));
-    }
-    QVERIFY(x.start());
+    const QString missing = missingTool({ u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xwininfo"_s });
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY2(x.start(), "Xvfb named no display");
     QCOMPARE(x.run(u"xdotool"_s, { u"getdisplaygeometry"_s }).value_or(QString()),
              u"1280 1024\n"_s);
 }
@@ -106,21 +103,10 @@ void tst_EndToEnd::initTestCase()
 // Starts the program and, in place of a window manager, gives its window the input focus.
 void tst_EndToEnd::init()
 {
-    program.setProcessEnvironment(x.environment());
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(ZELMORA_EXECUTABLE), QStringList());
-    QVERIFY(program.waitForStarted());
-    window = x.waitForWindow(u"Zelmora"_s);
-    QVERIFY(!window.isEmpty());
+    QVERIFY2(program.start(programToTest(QStringLiteral(ZELMORA_EXECUTABLE)), {}, x.environment()),
+             qPrintable(program.failure()));
+    window = program.window();
     QVERIFY(x.focus(window));
-}
-
-void tst_EndToEnd::cleanup()
-{
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
 }
 
 // Opens the list with the mouse and walks to the entry with the arrow keys.
@@ -164,8 +150,7 @@ void tst_EndToEnd::startsCentred()
              u"Zelmora\n"_s);
     const QRect geometry = x.geometry(window);
     QCOMPARE(geometry.size(), QSize(710, 455));
-    QVERIFY2(qAbs(2 * geometry.x() + geometry.width() - 1280) <= 2, "not centred across");
-    QVERIFY2(qAbs(2 * geometry.y() + geometry.height() - 1024) <= 2, "not centred down");
+    QCOMPARE(notCentred(geometry), QString());
 }
 
 void tst_EndToEnd::typingIntoField_data()
@@ -296,9 +281,9 @@ void tst_EndToEnd::exit()
 
     QVERIFY(x.type(u"16"_s));
     QVERIFY(clicked ? click(exitAt) : x.key(keys));
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(program.process().waitForFinished(10000));
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
 }
 
 void tst_EndToEnd::listings_data()
@@ -373,15 +358,11 @@ void tst_EndToEnd::closeByWindowManager_data()
 void tst_EndToEnd::closeByWindowManager()
 {
     QFETCH(bool, closeBox);
-    if (QStandardPaths::findExecutable(u"openbox"_s).isEmpty())
-        QSKIP("the window manager openbox is not installed");
-    QTemporaryFile settings;
-    QVERIFY(settings.open() && settings.write(windowManagerSettings) > 0 && settings.flush());
-    QProcess manager;
-    manager.setProcessEnvironment(x.environment());
-    manager.setStandardOutputFile(QProcess::nullDevice());
-    manager.setStandardErrorFile(QProcess::nullDevice());
-    manager.start(u"openbox"_s, { u"--sm-disable"_s, u"--config-file"_s, settings.fileName() });
+    const QString missing = missingTool({ u"openbox"_s, u"xprop"_s });
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    WindowManager manager;
+    QVERIFY2(manager.start(x, windowManagerSettings), "openbox did not take the screen");
     // The frame's widths (left, right, top, bottom) tell that the manager has taken the window.
     QStringList frame;
     QVERIFY(QTest::qWaitFor(
@@ -403,11 +384,9 @@ void tst_EndToEnd::closeByWindowManager()
         QVERIFY(x.focus(window));
         QVERIFY(x.key({ u"alt+F4"_s }));
     }
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    manager.terminate();
-    QVERIFY(manager.waitForFinished(5000));
+    QVERIFY(program.process().waitForFinished(10000));
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_EndToEnd)

@@ -24,8 +24,9 @@ private slots:
     void otherDigitsRefused();
     void clickPlacesCursor_data();
     void clickPlacesCursor();
-    void pasteFromMenuAndMiddleButton_data();
-    void pasteFromMenuAndMiddleButton();
+    void pasteFromMenu_data();
+    void pasteFromMenu();
+    void pasteWithMiddleButton();
     void focusDoesNotSelect();
 };
 
@@ -222,14 +223,14 @@ void tst_MaskEdit::clickPlacesCursor()
 
 // Menus leave out the shortcuts where the application asks so, or where another shortcut already
 // has the key: the field's Paste entry must be the field's own either way.
-void tst_MaskEdit::pasteFromMenuAndMiddleButton_data()
+void tst_MaskEdit::pasteFromMenu_data()
 {
     QTest::addColumn<bool>("shortcutsShown");
     QTest::newRow("shortcuts shown in menus") << true;
     QTest::newRow("no shortcuts in menus") << false;
 }
 
-void tst_MaskEdit::pasteFromMenuAndMiddleButton()
+void tst_MaskEdit::pasteFromMenu()
 {
     QFETCH(bool, shortcutsShown);
     QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, !shortcutsShown);
@@ -254,10 +255,16 @@ void tst_MaskEdit::pasteFromMenuAndMiddleButton()
     (*paste)->trigger();
     menu->close();
     QCOMPARE(field->maskedText(), u"7 5   "_s);
+}
 
+// Offscreen there is no selection clipboard: the end-to-end test clicks the middle button too.
+void tst_MaskEdit::pasteWithMiddleButton()
+{
     if (!QApplication::clipboard()->supportsSelection())
         QSKIP("This platform has no selection clipboard");
-    field->setText(QString());
+    WindowFixture window;
+    QVERIFY(window.ok);
+    MaskEdit *field = window->edInput;
     QApplication::clipboard()->setText(u"4b4"_s, QClipboard::Selection);
     QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(2, 5));
     QCOMPARE(field->maskedText(), u"4 4   "_s);

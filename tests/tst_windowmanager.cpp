@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // The built program under a window manager on a virtual X screen: its frame, place and maximising.
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include "controlpoints.h"
+#include "endtoend.h"
 #include "xsession.h"
 
 using namespace Qt::StringLiterals;
@@ -29,7 +27,7 @@ class tst_WindowManager : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
+    void cleanup() { program.stop(); }
     void cleanupTestCase();
 
     void frameCentred();
@@ -42,61 +40,33 @@ private:
     QStringList allowedActions(const QString &id) const;
 
     XSession x;
-    QTemporaryFile settings;
-    QProcess manager;
-    QProcess program;
+    WindowManager manager;
+    ProgramOnScreen program{ x };
     QString window;
 };
 
 void tst_WindowManager::initTestCase()
 {
-    for (const QString &tool :
-         { u"Xvfb"_s, u"xdotool"_s, u"xprop"_s, u"xwininfo"_s, u"xclip"_s, u"openbox"_s }) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            QSKIP(qPrintable(tool + u" is not installed: ./setup.sh test installs it"_s));
-    }
-    QVERIFY(x.start());
-    QVERIFY(settings.open() && settings.write(windowManagerSettings) > 0 && settings.flush());
-    manager.setProcessEnvironment(x.environment());
-    manager.setStandardOutputFile(QProcess::nullDevice());
-    manager.setStandardErrorFile(QProcess::nullDevice());
-    manager.start(u"openbox"_s, { u"--sm-disable"_s, u"--config-file"_s, settings.fileName() });
-    QVERIFY(manager.waitForStarted());
-    // The manager announces itself on the root window once it has taken over the screen.
-    QVERIFY(QTest::qWaitFor(
-            [this] {
-                return x.run(u"xprop"_s, { u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s })
-                        .value_or(QString())
-                        .contains(u"window id"_s);
-            },
-            10000));
+    const QString missing = missingTool(
+            { u"Xvfb"_s, u"xdotool"_s, u"xprop"_s, u"xwininfo"_s, u"xclip"_s, u"openbox"_s });
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY2(x.start(), "Xvfb named no display");
+    QVERIFY2(manager.start(x, windowManagerSettings), "openbox did not take the screen");
 }
 
 void tst_WindowManager::init()
 {
-    program.setProcessEnvironment(x.environment());
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(ZELMORA_EXECUTABLE), QStringList());
-    QVERIFY(program.waitForStarted());
-    window = x.waitForWindow(u"Zelmora"_s);
-    QVERIFY(!window.isEmpty());
-    QVERIFY(QTest::qWaitFor([this] { return frameExtents(window).size() == 4; }, 10000));
-}
-
-void tst_WindowManager::cleanup()
-{
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
+    QVERIFY2(program.start(programToTest(QStringLiteral(ZELMORA_EXECUTABLE)), {}, x.environment()),
+             qPrintable(program.failure()));
+    window = program.window();
+    QVERIFY2(QTest::qWaitFor([this] { return frameExtents(window).size() == 4; }, 10000),
+             "the window manager put no frame round the window");
 }
 
 void tst_WindowManager::cleanupTestCase()
 {
-    if (manager.state() != QProcess::NotRunning) {
-        manager.terminate();
-        manager.waitForFinished(5000);
-    }
+    manager.stop();
     x.stop();
 }
 
@@ -123,15 +93,11 @@ void tst_WindowManager::frameCentred()
 {
     const QList<int> frame = frameExtents(window);
     QVERIFY(frame.at(2) > frame.at(3)); // the title bar
-    QRect outer;
-    QVERIFY(QTest::qWaitFor(
-            [&] {
-                outer = x.geometry(window).adjusted(-frame.at(0), -frame.at(2), frame.at(1),
-                                                    frame.at(3));
-                return qAbs(2 * outer.y() + outer.height() - 1024) <= 2;
-            },
-            5000));
-    QVERIFY2(qAbs(2 * outer.x() + outer.width() - 1280) <= 2, "not centred across");
+    const auto outer = [&] {
+        return x.geometry(window).adjusted(-frame.at(0), -frame.at(2), frame.at(1), frame.at(3));
+    };
+    // The program centres the window again once the manager has framed it.
+    QTRY_COMPARE_WITH_TIMEOUT(notCentred(outer()), QString(), 5000);
     QCOMPARE(x.geometry(window).size(), QSize(710, 455));
 }
 

@@ -3,12 +3,11 @@
 // The Windows program under Wine on a virtual X screen with a window manager, driven from the
 // keyboard and read back through the clipboard, which Wine shares with X.
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "controlpoints.h"
+#include "endtoend.h"
 #include "layoutmodel.h"
 #include "xsession.h"
 
@@ -51,8 +50,8 @@ private:
     int redPixels() const;
 
     XSession x;
-    QProcess manager;
-    QProcess program;
+    WindowManager manager;
+    ProgramOnScreen program{ x };
     QString window;
     QTemporaryDir shots;
 };
@@ -61,23 +60,17 @@ void tst_WineEndToEnd::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("ZELMORA_WINDOWS_EXE"))
         QSKIP("ZELMORA_WINDOWS_EXE names no program: scripts/test-windows.sh runs this test");
-    for (const QString &tool : { u"wine"_s, u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xwininfo"_s,
-                                 u"openbox"_s, u"import"_s }) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            QSKIP(qPrintable(tool + u" is not installed: ./setup.sh test installs it"_s));
-    }
-    QVERIFY(x.start());
-    manager.setProcessEnvironment(x.environment());
-    manager.setStandardOutputFile(QProcess::nullDevice());
-    manager.setStandardErrorFile(QProcess::nullDevice());
-    manager.start(u"openbox"_s, { u"--sm-disable"_s });
-    QVERIFY(manager.waitForStarted());
+    const QString missing = missingTool({ u"wine"_s, u"Xvfb"_s, u"xdotool"_s, u"xclip"_s,
+                                          u"xwininfo"_s, u"xprop"_s, u"openbox"_s, u"import"_s });
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY2(x.start(), "Xvfb named no display");
+    QVERIFY2(manager.start(x), "openbox did not take the screen");
 }
 
 void tst_WineEndToEnd::cleanupTestCase()
 {
-    manager.terminate();
-    manager.waitForFinished(5000);
+    manager.stop();
     x.stop();
 }
 
@@ -90,22 +83,16 @@ void tst_WineEndToEnd::startProgram()
 {
     QProcessEnvironment env = x.environment();
     env.insert(u"WINEDEBUG"_s, u"-all"_s);
-    program.setProcessEnvironment(env);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(u"wine"_s, { qEnvironmentVariable("ZELMORA_WINDOWS_EXE") });
-    QVERIFY(program.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return !(window = x.waitForWindow(u"Zelmora"_s)).isEmpty(); },
-                            60000));
+    // Wine starts its server and the Windows side first: a longer limit than a Linux start's.
+    QVERIFY2(program.start(u"wine"_s, { qEnvironmentVariable("ZELMORA_WINDOWS_EXE") }, env, 60000),
+             qPrintable(program.failure()));
+    window = program.window();
     QVERIFY(x.focus(window));
 }
 
 void tst_WineEndToEnd::cleanup()
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
+    program.stop();
     x.run(u"wineserver"_s, { u"--kill"_s });
     if (QTest::currentTestFunction() == "scalesWithScreenDpi"_L1)
         QVERIFY(setScreenDpi(96));
@@ -195,9 +182,9 @@ void tst_WineEndToEnd::exitByButton()
 {
     QVERIFY(x.type(u"16"_s));
     QVERIFY(click(exitAt));
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(program.process().waitForFinished(20000));
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
 }
 
 // The program is aware of each screen's DPI: at 144 dpi its window and all it holds grow by half.
@@ -205,9 +192,11 @@ void tst_WineEndToEnd::scalesWithScreenDpi()
 {
     QCOMPARE(x.geometry(window).size(), QSize(710, 455));
     QVERIFY(click(exitAt));
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(program.process().waitForFinished(20000));
     QVERIFY(setScreenDpi(144));
     startProgram();
+    if (QTest::currentTestFailed())
+        return;
     const QSize scaled = x.geometry(window).size(); // 710 x 455 by 1.5, half pixels rounded
     QVERIFY2(qAbs(scaled.width() - 1065) <= 1 && qAbs(scaled.height() - 683) <= 1,
              qPrintable(u"%1 x %2"_s.arg(scaled.width()).arg(scaled.height())));

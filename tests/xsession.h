@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,17 +24,20 @@ public:
     XSession &operator=(const XSession &) = delete;
     ~XSession() { stop(); }
 
+    static constexpr QSize screenSize{ 1280, 1024 };
+
     // Starts Xvfb on the first free display; it names the display once it accepts connections.
     // Without -noreset it would start afresh whenever its last client leaves, refusing
     // connections meanwhile: between two runs of the program that is often.
     bool start()
     {
         server.setProgram(QStringLiteral("Xvfb"));
-        server.setArguments({ QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
-                              QStringLiteral("96"), QStringLiteral("-noreset"),
-                              QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        server.setArguments(
+                { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"),
+                  QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                  QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-noreset"),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp") });
         server.setStandardErrorFile(QProcess::nullDevice());
         server.start();
         if (!server.waitForStarted(5000))
