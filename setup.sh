@@ -18,8 +18,9 @@ run_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-
 # document's pages into a copied printing order and read it back.
 test_packages=(xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemon at-spi2-core
     python3-pyatspi weston qt6-wayland qpdf poppler-utils)
-# What building and checking the Debian package add.
-package_packages=(dpkg-dev lintian appstream desktop-file-utils file)
+# What building and checking the Debian package add, and what scripts/render-icons.sh draws the
+# package's icons with.
+package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bin imagemagick)
 # What the Windows cross-build and its tests under Wine add; fonts-wine holds the faces a fresh Wine
 # prefix is given (only a Recommends of Wine's library).
 windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis wine wine64 fonts-wine
@@ -54,7 +55,7 @@ build() {
     local folder=$1 target=${2:-all}
     step "building $target in $folder"
     cmake -S . -B "$folder" "${@:3}"
-    cmake --build "$folder" --target "$target" -j"$(nproc)"
+    cmake --build "$folder" --target "$target" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
 linux_tests() {

@@ -6,10 +6,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+fail() {
+    echo "bench: $*" >&2
+    exit 1
+}
+need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
+need cmake cmake
+need Xvfb xvfb
+# The start-up driver watches the window's mapping through XCB.
+[ -f /usr/include/xcb/xcb.h ] || fail "xcb/xcb.h is missing (install libxcb1-dev)"
+
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMORA_SANITIZE=OFF \
     -DZELMORA_BENCHMARKS=ON >/dev/null
-cmake --build build-bench -j"$(nproc)" --target zelmora bench_floor bench_startup bench_commands \
-    >/dev/null
+cmake --build build-bench --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+    --target zelmora bench_floor bench_startup bench_commands >/dev/null
 
 build-bench/bench/bench_startup build-bench/zelmora build-bench/bench/bench_floor \
     --runs "${RUNS:-31}"

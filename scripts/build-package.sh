@@ -8,6 +8,15 @@ cd "$(dirname "$0")/.."
 folder=${1:-build-package}
 
 step() { printf '== %s\n' "$*"; }
+fail() {
+    echo "build-package: $*" >&2
+    exit 1
+}
+need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
+need cmake cmake
+need cpack cmake
+need dpkg-buildflags dpkg-dev
+need dpkg-shlibdeps dpkg-dev
 
 # The flags Debian builds its own packages with, all hardening features on.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -18,7 +27,7 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 step "building the package's program in $folder"
 cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZELMORA_SANITIZE=OFF \
     -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build "$folder" -j"$(nproc)" >/dev/null
+cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 step "packing"
 rm -f "$folder"/zelmora_*.deb
 (cd "$folder" && cpack -G DEB >/dev/null)

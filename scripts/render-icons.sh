@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
-# Renders the menu icons of every hicolor size from packaging/linux/icons/zelmora.svg.
+# Renders the menu icons of every hicolor size from packaging/linux/icons/zelmora.svg. The sizes are
+# listed here alone: the package and its test take whatever folders this leaves.
 set -euo pipefail
 cd "$(dirname "$0")/../packaging/linux/icons"
+
+fail() {
+    echo "render-icons: $*" >&2
+    exit 1
+}
+need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
+need rsvg-convert librsvg2-bin
+need convert imagemagick
 
 id=org.zelmora.zelmora
 for size in 16 22 24 32 48 64 128 256; do

@@ -13,6 +13,17 @@ fail() {
     echo "test-package: $*" >&2
     exit 1
 }
+need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
+
+need cmake cmake
+need dpkg-buildflags dpkg-dev
+need lintian lintian
+need appstreamcli appstream
+need desktop-file-validate desktop-file-utils
+need file file
+need Xvfb xvfb
+need xwininfo x11-utils
+need xprop x11-utils
 
 work=$(mktemp -d)
 xvfb=
@@ -27,7 +38,7 @@ trap cleanup EXIT
 
 scripts/build-package.sh "$folder" | tee "$work/build.log"
 deb=$(tail -n 1 "$work/build.log")
-version=$(sed -n 's/^project(zelmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(scripts/version.sh)
 id=$(sed -n 's/^set(ZELMORA_ID \(.*\))$/\1/p' CMakeLists.txt)
 echo "$deb: $(stat -c %s "$deb") bytes"
 
@@ -53,8 +64,15 @@ expected=(
     ./usr/share/man/man1/zelmora.1.gz
     "./usr/share/metainfo/$id.metainfo.xml"
 )
-for size in 16 22 24 32 48 64 128 256; do
-    expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+# The icon sizes are the ones scripts/render-icons.sh rendered into the source tree.
+sizes=()
+for rendered in packaging/linux/icons/hicolor/*x*/; do
+    rendered=${rendered%/}
+    sizes+=("${rendered##*/}")
+done
+((${#sizes[@]})) || fail "no rendered icons in packaging/linux/icons/hicolor"
+for size in "${sizes[@]}"; do
+    expected+=("./usr/share/icons/hicolor/$size/apps/$id.png")
 done
 diff <(printf '%s\n' "${expected[@]}" | sort) \
     <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort) \
@@ -66,9 +84,9 @@ dpkg-deb -x "$deb" "$work/root"
 step "metainfo, desktop entry, icons, program file"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
-for size in 16 22 24 32 48 64 128 256; do
-    file "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" \
-        | grep -q "PNG image data, $size x $size," || fail "the $size px icon is not $size x $size"
+for size in "${sizes[@]}"; do
+    file "$work/root/usr/share/icons/hicolor/$size/apps/$id.png" \
+        | grep -q "PNG image data, ${size/x/ x }," || fail "the $size icon is not $size pixels"
 done
 file "$work/root/usr/bin/zelmora" | grep -q ', stripped' || fail "the program is not stripped"
 
@@ -80,7 +98,8 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 env -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" \
     "$work/root/usr/bin/zelmora" &
 program=$!

@@ -6,7 +6,7 @@
 # zelmora.exe end to end on a virtual X screen (tst_wine_e2e from the plain Linux build in build),
 # then the installer: a silent install into Program Files, its shortcut and uninstall entry, the
 # installed program starting, and a silent uninstall that removes all of it.
-# Needs build-windows from windows-build.sh and build/tests/tst_wine_e2e.
+# Needs build-windows from windows-build.sh and build/tests/tst_wine_e2e from the plain Linux build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +15,42 @@ fail() {
     printf 'test-windows: %s\n' "$*" >&2
     exit 1
 }
+need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
+
+need ctest cmake
+need wine "wine and wine64"
+need wineserver "wine and wine64"
+need Xvfb xvfb
+need xdotool xdotool
+need xclip xclip
+need xwininfo x11-utils
+need xprop x11-utils
+need openbox openbox
+need import imagemagick
+version=$(scripts/version.sh)
+setup=$PWD/build-windows/zelmora-$version-setup.exe
+for built in build-windows/zelmora.exe "$setup"; do
+    [ -f "$built" ] || fail "$built is missing: scripts/windows-build.sh builds it"
+done
+[ -x build/tests/tst_wine_e2e ] \
+    || fail "build/tests/tst_wine_e2e is missing: it comes from the plain Linux build" \
+        "(cmake -S . -B build && cmake --build build --target tst_wine_e2e)"
+
+work=$(mktemp -d)
+xvfb=
+program=
+# Ends the installed program, its Wine server and the virtual screen, whichever are running.
+stop() {
+    if [ -n "$program" ]; then
+        kill "$program" 2>/dev/null || true
+        wineserver --kill 2>/dev/null || true
+    fi
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    program=
+    xvfb=
+}
+trap 'stop; rm -rf "$work"' EXIT
 
 WINEPREFIX=$(scripts/wine-prefix.sh build-windows)
 export WINEPREFIX WINEDEBUG=-all
@@ -26,9 +62,6 @@ step "end-to-end test of zelmora.exe under Wine"
 ZELMORA_WINDOWS_EXE=$PWD/build-windows/zelmora.exe build/tests/tst_wine_e2e
 
 step "installer: silent install, shortcut, uninstall entry, start, silent uninstall"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
-setup=$PWD/build-windows/zelmora-$version-setup.exe
-[ -f "$setup" ] || fail "no installer $setup"
 folder="$WINEPREFIX/drive_c/Program Files/Zelmora"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zelmora.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelmora'
@@ -52,22 +85,17 @@ wineserver --wait
 [ "$(entry UninstallString)" = '"C:\Program Files\Zelmora\uninstall.exe"' ] \
     || fail "UninstallString: $(entry UninstallString)"
 
-# The installed program on a virtual screen of its own: its window must come up.
-display=99
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+# The installed program on a virtual screen of its own, on a display Xvfb finds free itself: its
+# window must come up.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-program=
-stop() {
-    [ -z "$program" ] || kill "$program" 2>/dev/null || true
-    wineserver --kill 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap stop EXIT
-export DISPLAY=:$display
-timeout 20 bash -c 'until xdpyinfo >/dev/null 2>&1; do sleep 0.2; done' || fail "Xvfb did not start"
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 # Wine's desktop belongs to the display its server started with: a fresh one is started here.
 wineserver --wait
 wine "$folder/zelmora.exe" &
@@ -80,7 +108,6 @@ for _ in $(seq 120); do
 done
 [ -n "$shown" ] || fail "the installed program showed no window"
 stop
-trap - EXIT
 unset DISPLAY
 
 wine "$folder/uninstall.exe" /S

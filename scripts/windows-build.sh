@@ -8,10 +8,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+fail() {
+    echo "windows-build: $*" >&2
+    exit 1
+}
+need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
+need cmake cmake
+need ninja ninja-build
+need makensis nsis
+
 qt=$(scripts/static-qt.sh windows | tail -n 1)
 printf '== cross-building for Windows in build-windows (Qt: %s)\n' "$qt"
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-qtest.sh" >/dev/null
-cmake --build build-windows -j"$(nproc)"
+cmake --build build-windows --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
