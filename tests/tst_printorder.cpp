@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// The window's lists through the README's qpdf recipe: the document made for each side holds the
+// book's pages in the listed order, which print dialogs that sort page numbers would lose.
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "windowfixture.h"
+
+using namespace Qt::StringLiterals;
+
+class tst_PrintOrder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void recipeKeepsOrder_data();
+    void recipeKeepsOrder();
+
+private:
+    static bool writeNumberedBook(const QString &path, int pages);
+    static QStringList listLines(const QStringList &memoLines);
+    static bool run(const QString &tool, const QStringList &arguments, QByteArray *output);
+
+    QTemporaryDir folder;
+};
+
+void tst_PrintOrder::initTestCase()
+{
+    for (const QString &tool : { u"qpdf"_s, u"pdftotext"_s }) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP(qPrintable(tool + u" is not installed: ./setup.sh test installs it"_s));
+    }
+    QVERIFY(folder.isValid());
+    initializeApplication();
+}
+
+// A book whose every page shows nothing but its own number.
+bool tst_PrintOrder::writeNumberedBook(const QString &path, int pages)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A5));
+    QPainter painter(&writer);
+    painter.setFont(QFont(u"Liberation Sans"_s, 48));
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1 && !writer.newPage())
+            return false;
+        painter.drawText(painter.window(), Qt::AlignCenter, QString::number(page));
+    }
+    return painter.end();
+}
+
+QStringList tst_PrintOrder::listLines(const QStringList &memoLines)
+{
+    QStringList lists;
+    for (qsizetype i = 1; i < memoLines.size(); i += 2)
+        lists << memoLines.at(i);
+    return lists;
+}
+
+bool tst_PrintOrder::run(const QString &tool, const QStringList &arguments, QByteArray *output)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning().noquote() << tool << arguments.join(u' ')
+                             << "failed:" << process.readAllStandardError();
+        return false;
+    }
+    *output = process.readAllStandardOutput();
+    return true;
+}
+
+void tst_PrintOrder::recipeKeepsOrder_data()
+{
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("byBooklets");
+
+    QTest::newRow("16/8 by booklets") << u"16"_s << u"8"_s << true;
+    QTest::newRow("40/4 by booklets: ten lists") << u"40"_s << u"4"_s << true;
+    QTest::newRow("160/16 whole book: two lines") << u"160"_s << u"16"_s << false;
+    QTest::newRow("600/60 whole book: five lines") << u"600"_s << u"60"_s << false;
+}
+
+// qpdf BOOK --pages BOOK LIST BOOK LIST ... -- SIDE, one BOOK LIST pair per copied list line.
+void tst_PrintOrder::recipeKeepsOrder()
+{
+    QFETCH(QString, pages);
+    QFETCH(QString, size);
+    QFETCH(bool, byBooklets);
+
+    WindowFixture window;
+    QVERIFY(window.ok);
+    window.enter(pages, size);
+    QTest::mouseClick(byBooklets ? window->raschbukl : window->raschbook, Qt::LeftButton);
+
+    const QString book = folder.filePath(u"book%1.pdf"_s.arg(pages));
+    if (!QFile::exists(book))
+        QVERIFY(writeNumberedBook(book, pages.toInt()));
+    for (QPlainTextEdit *memo : { window->side1, window->side2 }) {
+        const QStringList lists = listLines(window.lines(memo));
+        QVERIFY(!lists.isEmpty());
+        const QString side = folder.filePath(memo->objectName() + u".pdf"_s);
+        QStringList arguments{ book, u"--pages"_s };
+        for (const QString &list : lists)
+            arguments << book << list;
+        arguments << u"--"_s << side;
+        QByteArray output;
+        QVERIFY(run(u"qpdf"_s, arguments, &output));
+        QVERIFY(run(u"pdftotext"_s, { side, u"-"_s }, &output));
+
+        QStringList printed = QString::fromUtf8(output).split(u'\f');
+        QCOMPARE(printed.takeLast().trimmed(), QString()); // after the last page's form feed
+        for (QString &page : printed)
+            page = page.trimmed();
+        QCOMPARE(printed, lists.join(u',').split(u','));
+    }
+}
+
+QTEST_MAIN(tst_PrintOrder)
+#include "tst_printorder.moc"
