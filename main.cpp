@@ -12,10 +12,9 @@
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("zelmora: нет дисплея, на котором можно открыть окно "
-                   "(не задана переменная DISPLAY)\n",
-                   stderr);
+    const QString refusal = chooseDisplay();
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "zelmora: %s\n", refusal.toUtf8().constData());
         return 1;
     }
     // The program takes no arguments: Qt sees only its name, so that none of Qt's own options

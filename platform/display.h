@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// Whether there is a display to open the window on, asked before the application starts.
+// Where the window is shown, chosen before the application starts.
 #pragma once
 
-// False where the window could not be shown at all; Qt would end the program with an abort.
-bool displayAvailable();
+#include <QString>
+
+// Chooses the platform Qt shows the window on. Where none can show it, returns why, in one line for
+// the user: Qt itself would end the program with an abort. Empty where the window can be shown.
+QString chooseDisplay();

@@ -1,19 +1,126 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// Whether there is a display to open the window on, on Linux: an X or Wayland display named.
+// Where the window is shown, on Linux: on an X display where one answers, even in a Wayland session
+// (which serves X programs through Xwayland), otherwise on Wayland; QT_QPA_PLATFORM as given.
 #include "platform/display.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
 #include <QtGlobal>
+#include <qpa/qplatformintegrationfactory_p.h>
 
-bool displayAvailable()
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whether an X server takes the connection that Qt's X platform would make.
+bool xDisplayAnswers()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
-    if (platform.startsWith("xcb"))
-        return x;
-    // Any other platform named finds a screen of its own: offscreen, VNC, a frame buffer.
-    if (!platform.isEmpty())
-        return true;
-    return x || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// Whether a Wayland compositor listens where the Wayland library would look: WAYLAND_DISPLAY
+// (wayland-0 where unset), a path or a name in XDG_RUNTIME_DIR.
+bool waylandDisplayAnswers()
+{
+    QString socketPath = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            ? u"wayland-0"_s
+            : qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (!QDir::isAbsolutePath(socketPath)) {
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            return false;
+        socketPath = qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + socketPath;
+    }
+    const QByteArray path = QFile::encodeName(socketPath);
+    sockaddr_un address{};
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socketFd < 0)
+        return false;
+    const bool answers =
+            ::connect(socketFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    close(socketFd);
+    return answers;
+}
+
+QString variableRefusal(const char *variable, const QString &kind)
+{
+    if (qEnvironmentVariableIsEmpty(variable))
+        return u"не задана переменная %1"_s.arg(QLatin1StringView(variable));
+    return u"%1-дисплей %2=%3 не отвечает"_s.arg(kind, QLatin1StringView(variable),
+                                                 qEnvironmentVariable(variable));
+}
+
+// The platform plugins Qt can load, found as Qt finds them; a static Qt's linked ones among them.
+QStringList platformPlugins()
+{
+    QStringList names;
+    for (const QString &key :
+         QPlatformIntegrationFactory::keys(qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")))
+        names << key.section(u' ', 0, 0).toLower(); // less " (from <path>)"
+    return names;
+}
+
+// Why the platform cannot show the window here; empty where it can.
+QString refusal(const QString &platform, const QStringList &plugins)
+{
+    if (platform == "xcb"_L1 && !xDisplayAnswers())
+        return variableRefusal("DISPLAY", u"X"_s);
+    if (platform.startsWith("wayland"_L1) && !waylandDisplayAnswers())
+        return variableRefusal("WAYLAND_DISPLAY", u"Wayland"_s);
+    if (!plugins.contains(platform))
+        return u"модуль Qt для платформы %1 не установлен"_s.arg(platform);
+    // Any other platform finds a screen of its own: offscreen, VNC, a frame buffer.
+    return QString();
+}
+
+QString noDisplay(const QStringList &reasons)
+{
+    return u"нет дисплея, на котором можно открыть окно (%1)"_s.arg(reasons.join(u"; "_s));
+}
+
+} // namespace
+
+QString chooseDisplay()
+{
+    const QStringList plugins = platformPlugins();
+    QStringList reasons;
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!named.isEmpty()) {
+        // Obeyed as given: Qt tries the platforms of a list in turn, so one that works will do.
+        for (const QString &entry : named.split(u';', Qt::SkipEmptyParts)) {
+            const QString reason = refusal(entry.section(u':', 0, 0).trimmed().toLower(), plugins);
+            if (reason.isEmpty())
+                return QString();
+            reasons << reason;
+        }
+        reasons.removeDuplicates();
+        return noDisplay({ u"QT_QPA_PLATFORM=%1: %2"_s.arg(named, reasons.join(u", "_s)) });
+    }
+    // Named to Qt, so that it neither prefers Wayland in a Wayland session nor warns of a
+    // Wayland plugin it lacks.
+    for (const QString &platform : { u"xcb"_s, u"wayland"_s }) {
+        const QString reason = refusal(platform, plugins);
+        if (reason.isEmpty()) {
+            qputenv("QT_QPA_PLATFORM", platform.toLatin1());
+            return QString();
+        }
+        reasons << reason;
+    }
+    return noDisplay(reasons);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// Whether there is a display to open the window on, on Windows: its desktop always is one.
+// Where the window is shown, on Windows: its desktop always is a display.
 #include "platform/display.h"
 
-bool displayAvailable()
+QString chooseDisplay()
 {
-    return true;
+    return QString();
 }

@@ -5,12 +5,16 @@
 
 #include <QMessageBox>
 
+#include <exception>
+
 #include "platform/applicationtitle.h"
 
-void showErrorBox(QWidget *window, const std::exception &error)
+using namespace Qt::StringLiterals;
+
+void showErrorBox(QWidget *window, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(),
-                    QString::fromUtf8(error.what()) + u'.', QMessageBox::Ok, window);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), message + u'.', QMessageBox::Ok,
+                    window);
     box.exec();
 }
 
@@ -20,6 +24,8 @@ void runHandler(QWidget *window, const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::exception &error) {
-        showErrorBox(window, error);
+        showErrorBox(window, QString::fromUtf8(error.what()));
+    } catch (...) {
+        showErrorBox(window, u"Непредвиденная ошибка: команда не выполнена"_s);
     }
 }

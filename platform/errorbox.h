@@ -5,13 +5,13 @@
 
 #include <QAbstractButton>
 
-#include <exception>
 #include <functional>
 
 // The standard error box: the message with a full stop, the error icon, OK, the application title.
-void showErrorBox(QWidget *window, const std::exception &error);
+void showErrorBox(QWidget *window, const QString &message);
 
-// Runs a handler; an error that escapes it is shown in the error box before it can reach Qt's code.
+// Runs a handler; whatever escapes it is shown in the error box before it can reach Qt's code: a
+// standard exception with its own message, anything else with a plain one.
 void runHandler(QWidget *window, const std::function<void()> &handler);
 
 template <class Window>

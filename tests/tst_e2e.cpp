@@ -68,6 +68,7 @@ private slots:
     void tabOrder();
     void clear();
     void typingAfterClear();
+    void pasteWithMiddleButton_data();
     void pasteWithMiddleButton();
     void exit_data();
     void exit();
@@ -211,13 +212,35 @@ void tst_EndToEnd::wheelOverList()
     QVERIFY(memoIsEmpty(side1At));
 }
 
-// The middle button pastes the selection: a blank for each non-digit, as every paste does.
+void tst_EndToEnd::pasteWithMiddleButton_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("contents");
+
+    QTest::newRow("non-digits") << QString() << u"4b4"_s << 5 << u"4 4   "_s;
+    // A click past the digits puts the cursor right after them: the paste begins there too.
+    QTest::newRow("empty, 15 px in") << QString() << u"160"_s << 15 << u"160   "_s;
+    QTest::newRow("empty, right end") << QString() << u"160"_s << 46 << u"160   "_s;
+    QTest::newRow("past two digits") << u"12"_s << u"160"_s << 46 << u"12160 "_s;
+}
+
+// The middle button pastes another program's selection, a blank for each non-digit as every paste
+// does; coming from another control, the click itself gives the field the focus.
 void tst_EndToEnd::pasteWithMiddleButton()
 {
-    QVERIFY(x.setClipboard(u"4b4"_s, u"primary"_s));
-    QVERIFY(x.xdotool(
-            { u"mousemove"_s, u"--window"_s, window, u"5"_s, u"34"_s, u"click"_s, u"2"_s }));
-    QCOMPARE(copyFocused(), u"4 4   "_s);
+    QFETCH(QString, typed);
+    QFETCH(QString, selection);
+    QFETCH(int, at);
+    QFETCH(QString, contents);
+
+    QVERIFY(typed.isEmpty() || x.type(typed));
+    QVERIFY(x.key({ u"Tab"_s }));
+    QVERIFY(x.setClipboard(selection, u"primary"_s));
+    QVERIFY(x.xdotool({ u"mousemove"_s, u"--window"_s, window, QString::number(at),
+                        QString::number(fieldAt.y()), u"click"_s, u"2"_s }));
+    QCOMPARE(copyFocused(), contents);
 }
 
 // Tab from the field round all stops, each shown by what a key pressed there does. A layout

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// The built program's start: without a display, with Qt's own options, with Qt's variables.
+// The built program's start: where no platform can show the window, with Qt's own options, with
+// Qt's variables.
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,12 +27,17 @@ private slots:
     void cleanup() { shown.stop(); }
     void cleanupTestCase() { x.stop(); }
 
+    void noDisplay_data();
     void noDisplay();
+    void platformFromEnvironment_data();
     void platformFromEnvironment();
+    void platformListToX();
     void qtOptionsIgnored();
     void scaleFromEnvironment();
 
 private:
+    QProcessEnvironment environmentWith(const QStringList &settings, bool withX) const;
+
     XSession x;
     ProgramOnScreen shown{ x };
 };
@@ -44,14 +50,54 @@ void tst_Startup::initTestCase()
     QVERIFY2(x.start(), "Xvfb named no display");
 }
 
-// Without a display the program says so in one line and ends with 1, instead of aborting.
-void tst_Startup::noDisplay()
+// The environment of a start on none of the displays, but for the variables given; DISPLAY names
+// the test's X screen where withX is set.
+QProcessEnvironment tst_Startup::environmentWith(const QStringList &settings, bool withX) const
 {
     QProcessEnvironment environment = x.environment();
     for (const QString &name : { u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s })
         environment.remove(name);
+    if (withX)
+        environment.insert(u"DISPLAY"_s, x.environment().value(u"DISPLAY"_s));
+    for (const QString &setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    return environment;
+}
+
+void tst_Startup::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<bool>("withX");
+    QTest::addColumn<QStringList>("mentioned");
+
+    QTest::newRow("nothing named")
+            << QStringList() << false << QStringList{ u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s };
+    QTest::newRow("X display not answering")
+            << QStringList{ u"DISPLAY=:4095"_s } << false
+            << QStringList{ u"DISPLAY=:4095"_s, u"WAYLAND_DISPLAY"_s };
+    QTest::newRow("no Wayland socket")
+            << QStringList{ u"WAYLAND_DISPLAY=wayland-none"_s } << false
+            << QStringList{ u"DISPLAY"_s, u"WAYLAND_DISPLAY=wayland-none"_s };
+    QTest::newRow("wayland named, no Wayland socket, X there")
+            << QStringList{ u"QT_QPA_PLATFORM=wayland"_s } << true
+            << QStringList{ u"QT_QPA_PLATFORM=wayland"_s, u"WAYLAND_DISPLAY"_s };
+    QTest::newRow("a platform Qt lacks")
+            << QStringList{ u"QT_QPA_PLATFORM=nosuch"_s } << true << QStringList{ u"nosuch"_s };
+    QTest::newRow("a list of which none works")
+            << QStringList{ u"QT_QPA_PLATFORM=xcb;wayland"_s } << false
+            << QStringList{ u"xcb;wayland"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s };
+}
+
+// Where no platform can show the window, the program says why in one line and ends with 1,
+// where Qt itself would abort.
+void tst_Startup::noDisplay()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(bool, withX);
+    QFETCH(QStringList, mentioned);
+
     QProcess started;
-    started.setProcessEnvironment(environment);
+    started.setProcessEnvironment(environmentWith(settings, withX));
     started.start(program, {});
     QVERIFY2(started.waitForStarted(), qPrintable(started.errorString()));
     QVERIFY2(started.waitForFinished(30000), "the program did not end");
@@ -59,19 +105,30 @@ void tst_Startup::noDisplay()
     QCOMPARE(started.exitCode(), 1);
     const QString said = QString::fromUtf8(started.readAllStandardError());
     QCOMPARE(said.count(u'\n'), 1);
-    QVERIFY2(said.contains(u"нет дисплея"_s), qPrintable(said));
+    QVERIFY2(said.startsWith(u"zelmora: нет дисплея"_s), qPrintable(said));
+    for (const QString &words : mentioned)
+        QVERIFY2(said.contains(words), qPrintable(said));
 }
 
-// QT_QPA_PLATFORM still chooses Qt's platform: on one that needs no display the window shows.
-// Qt's minimal platform is such a one that can be watched: asked by QT_DEBUG_BACKINGSTORE, it
-// writes each painting of a window into a picture file in the working folder.
+void tst_Startup::platformFromEnvironment_data()
+{
+    QTest::addColumn<QString>("platform");
+
+    QTest::newRow("minimal") << u"minimal"_s;
+    QTest::newRow("a list that falls back") << u"xcb;minimal"_s;
+}
+
+// QT_QPA_PLATFORM still chooses Qt's platform, as given: on one that needs no display the window
+// shows, also where Qt comes to it only down a list. Qt's minimal platform is such a one that can
+// be watched: asked by QT_DEBUG_BACKINGSTORE, it writes each painting of a window into a picture
+// file in the working folder.
 void tst_Startup::platformFromEnvironment()
 {
+    QFETCH(QString, platform);
+
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QProcessEnvironment environment = x.environment();
-    environment.remove(u"DISPLAY"_s);
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"minimal"_s);
+    QProcessEnvironment environment = environmentWith({ u"QT_QPA_PLATFORM="_s + platform }, false);
     environment.insert(u"QT_DEBUG_BACKINGSTORE"_s, u"1"_s);
     QProcess started;
     started.setProcessEnvironment(environment);
@@ -96,6 +153,14 @@ void tst_Startup::platformFromEnvironment()
     QCOMPARE(painted, QSize(710, 455));
     started.kill();
     started.waitForFinished();
+}
+
+// Qt goes down the list to the X platform where there is no Wayland display.
+void tst_Startup::platformListToX()
+{
+    QVERIFY2(shown.start(program, {}, environmentWith({ u"QT_QPA_PLATFORM=wayland;xcb"_s }, true)),
+             qPrintable(shown.failure()));
+    QCOMPARE(x.geometry(shown.window()).size(), QSize(710, 455));
 }
 
 // Qt's own command-line options change nothing: the window shows on the X screen, with its

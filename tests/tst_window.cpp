@@ -15,6 +15,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <new>
+#include <utility>
 #include <stdexcept>
 
 #include "layout/request.h"
@@ -26,19 +29,25 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(std::function<void()>)
+
 namespace {
 
 // A window whose button runs a handler that fails, bound the way the main window binds its own.
 class FailingWindow : public QWidget
 {
 public:
-    FailingWindow() : button(new QPushButton(this))
+    explicit FailingWindow(std::function<void()> throwing)
+        : button(new QPushButton(this)), failure(std::move(throwing))
     {
         bindClick(button, this, &FailingWindow::fail);
     }
-    void fail(QObject *) { ++calls, throw std::runtime_error("'x' is not a valid integer value"); }
+    void fail(QObject *) { ++calls, failure(); }
     QPushButton *button;
     int calls = 0;
+
+private:
+    std::function<void()> failure;
 };
 
 } // namespace
@@ -67,6 +76,7 @@ private slots:
     void clear_data();
     void clear();
     void activationRunsOnce();
+    void errorBox_data();
     void errorBox();
     void applicationTitle_data();
     void applicationTitle();
@@ -478,9 +488,28 @@ void tst_Window::activationRunsOnce()
     QCOMPARE(QApplication::focusWidget(), window->Quiter);
 }
 
+void tst_Window::errorBox_data()
+{
+    QTest::addColumn<std::function<void()>>("failure");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("conversion error") << std::function<void()>([] {
+        throw std::runtime_error("'x' is not a valid integer value");
+    }) << u"'x' is not a valid integer value."_s;
+    QTest::newRow("other standard exception")
+            << std::function<void()>([] { throw std::bad_alloc(); }) << u"std::bad_alloc."_s;
+    // Whatever else a handler throws must not unwind into Qt's event loop either.
+    const QString plain = u"Непредвиденная ошибка: команда не выполнена."_s;
+    QTest::newRow("a number") << std::function<void()>([] { throw 42; }) << plain;
+    QTest::newRow("a string") << std::function<void()>([] { throw "failed"; }) << plain;
+}
+
 void tst_Window::errorBox()
 {
-    FailingWindow window;
+    QFETCH(std::function<void()>, failure);
+    QFETCH(QString, text);
+
+    FailingWindow window(failure);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -489,7 +518,7 @@ void tst_Window::errorBox()
         QVERIFY(answer.shown);
         QCOMPARE(window.calls, attempt);
         QCOMPARE(answer.caption, ::applicationTitle());
-        QCOMPARE(answer.text, u"'x' is not a valid integer value."_s);
+        QCOMPARE(answer.text, text);
         QCOMPARE(answer.icon, QMessageBox::Critical);
         QCOMPARE(answer.buttons, 1);
         QVERIFY(answer.appModal);

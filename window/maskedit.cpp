@@ -138,12 +138,14 @@ int MaskEdit::afterLastDigit() const
 }
 
 // A click past the digits would leave the cursor among the empty positions at the end, where
-// typing fills only the positions left after it: the cursor goes right after the last digit.
+// typing fills only the positions left after it: the cursor goes right after the last digit. The
+// middle button's paste, which fills the positions from the cursor on, starts at the same place.
 void MaskEdit::mousePressEvent(QMouseEvent *event)
 {
     QLineEdit::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && !hasSelectedText()
-        && cursorPosition() > afterLastDigit())
+    const bool placesCursor =
+            event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton;
+    if (placesCursor && !hasSelectedText() && cursorPosition() > afterLastDigit())
         setCursorPosition(afterLastDigit());
 }
 
