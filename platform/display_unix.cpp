@@ -31,21 +31,26 @@ bool xDisplayAnswers()
     return answers;
 }
 
-// Whether a Wayland compositor listens where the Wayland library would look: WAYLAND_DISPLAY
-// (wayland-0 where unset), a path or a name in XDG_RUNTIME_DIR.
-bool waylandDisplayAnswers()
+// Where the Wayland library looks for its compositor: WAYLAND_DISPLAY (wayland-0 where unset), a
+// path or a name in XDG_RUNTIME_DIR; empty where it would not look at all.
+QString waylandSocketPath()
 {
-    QString socketPath = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+    const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
             ? u"wayland-0"_s
             : qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (!QDir::isAbsolutePath(socketPath)) {
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-            return false;
-        socketPath = qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + socketPath;
-    }
+    if (QDir::isAbsolutePath(name))
+        return name;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return QString();
+    return qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name;
+}
+
+// Whether something listens at the local socket.
+bool socketAnswers(const QString &socketPath)
+{
     const QByteArray path = QFile::encodeName(socketPath);
     sockaddr_un address{};
-    if (path.size() >= qsizetype(sizeof address.sun_path))
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
         return false;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
@@ -81,7 +86,7 @@ QString refusal(const QString &platform, const QStringList &plugins)
 {
     if (platform == "xcb"_L1 && !xDisplayAnswers())
         return variableRefusal("DISPLAY", u"X"_s);
-    if (platform.startsWith("wayland"_L1) && !waylandDisplayAnswers())
+    if (platform.startsWith("wayland"_L1) && !socketAnswers(waylandSocketPath()))
         return variableRefusal("WAYLAND_DISPLAY", u"Wayland"_s);
     if (!plugins.contains(platform))
         return u"модуль Qt для платформы %1 не установлен"_s.arg(platform);
