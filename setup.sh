@@ -9,10 +9,9 @@ cd "$(dirname "$0")"
 
 # What building and running need; the program carries Qt's Russian catalogue and the stand-in face
 # (from fonts-liberation2: on Debian 12 fonts-liberation is an older release under another licence).
-# Before Qt starts, the program asks the X server whether it answers (libxcb1-dev) and Qt which
-# platform plugins it has (qt6-base-private-dev).
-run_packages=(cmake make g++ qt6-base-dev qt6-base-private-dev libxcb1-dev libgl-dev
-    qt6-translations-l10n fonts-liberation fonts-liberation2)
+# Before Qt starts, the program asks the X server whether it answers (libxcb1-dev).
+run_packages=(cmake make g++ qt6-base-dev libxcb1-dev libgl-dev qt6-translations-l10n
+    fonts-liberation fonts-liberation2)
 # What the tests add: a virtual X screen, the tools that drive it, a window manager, the one
 # family of faces the window test runs with a second time, and the accessibility bus with its
 # Python client, through which the tests read what a screen reader gets; a Wayland compositor and

@@ -5,11 +5,14 @@
 #include "platform/display.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QStringList>
 #include <QtGlobal>
-#include <qpa/qplatformintegrationfactory_p.h>
 
 #include <cstring>
 
@@ -71,13 +74,29 @@ QString variableRefusal(const char *variable, const QString &kind)
                                                  qEnvironmentVariable(variable));
 }
 
-// The platform plugins Qt can load, found as Qt finds them; a static Qt's linked ones among them.
+// The platform plugins Qt can load: those linked into the program, as a static Qt's are, and those
+// in the folders where Qt looks for them, known by their descriptions, read without loading them.
 QStringList platformPlugins()
 {
+    QList<QJsonObject> descriptions;
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins())
+        descriptions << plugin.metaData();
+    QStringList folders{ qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH") };
+    for (const QString &path : QCoreApplication::libraryPaths())
+        folders << path + u"/platforms"_s;
+    for (const QString &folder : folders) {
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+            descriptions << QPluginLoader(file.absoluteFilePath()).metaData();
+    }
     QStringList names;
-    for (const QString &key :
-         QPlatformIntegrationFactory::keys(qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")))
-        names << key.section(u' ', 0, 0).toLower(); // less " (from <path>)"
+    for (const QJsonObject &description : descriptions) {
+        if (!description.value("IID"_L1).toString().startsWith(
+                    "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface"_L1))
+            continue;
+        for (const QJsonValue &key :
+             description.value("MetaData"_L1).toObject().value("Keys"_L1).toArray())
+            names << key.toString().toLower();
+    }
     return names;
 }
 

@@ -2,8 +2,7 @@
 // Copyright (C) 2026 Zelmora developers
 // The window's lists through the README's qpdf recipe: the document made for each side holds the
 // book's pages in the listed order, which print dialogs that sort page numbers would lose.
-#include <QPainter>
-#include <QPdfWriter>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -42,19 +41,38 @@ void tst_PrintOrder::initTestCase()
     initializeApplication();
 }
 
-// A book whose every page shows nothing but its own number.
+// A book whose every page shows nothing but its own number, written out by hand: the static Qts
+// are built without Qt's PDF writer. Objects 1 and 2 are the catalogue and the page tree, 3 the
+// face, then each page's contents and the page itself; the cross-reference table lists where each
+// object begins.
 bool tst_PrintOrder::writeNumberedBook(const QString &path, int pages)
 {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A5));
-    QPainter painter(&writer);
-    painter.setFont(QFont(u"Liberation Sans"_s, 48));
+    QList<QByteArray> objects{ "<< /Type /Catalog /Pages 2 0 R >>", QByteArray(),
+                               "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>" };
+    QByteArray kids;
     for (int page = 1; page <= pages; ++page) {
-        if (page > 1 && !writer.newPage())
-            return false;
-        painter.drawText(painter.window(), Qt::AlignCenter, QString::number(page));
+        const QByteArray text = "BT /F1 48 Tf 150 400 Td (" + QByteArray::number(page) + ") Tj ET";
+        objects << "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text
+                        + "\nendstream";
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 420 595] /Resources << /Font << "
+                   "/F1 3 0 R >> >> /Contents "
+                        + QByteArray::number(objects.size()) + " 0 R >>";
+        kids += QByteArray::number(objects.size()) + " 0 R ";
     }
-    return painter.end();
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>";
+
+    QByteArray document = "%PDF-1.4\n";
+    QByteArray table =
+            "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        table += QByteArray::number(document.size()).rightJustified(10, '0') + " 00000 n \n";
+        document += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const QByteArray start = QByteArray::number(document.size());
+    document += table + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1)
+            + " /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(document) == document.size();
 }
 
 QStringList tst_PrintOrder::listLines(const QStringList &memoLines)
