@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QPluginLoader>
 #include <QStringList>
 #include <QtGlobal>
@@ -81,12 +82,16 @@ QStringList platformPlugins()
     QList<QJsonObject> descriptions;
     for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins())
         descriptions << plugin.metaData();
-    QStringList folders{ qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH") };
+    QStringList folders;
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     for (const QString &path : QCoreApplication::libraryPaths())
         folders << path + u"/platforms"_s;
     for (const QString &folder : folders) {
-        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
-            descriptions << QPluginLoader(file.absoluteFilePath()).metaData();
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+            if (QLibrary::isLibrary(file.fileName()))
+                descriptions << QPluginLoader(file.absoluteFilePath()).metaData();
+        }
     }
     QStringList names;
     for (const QJsonObject &description : descriptions) {
