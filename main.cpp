@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     // still apply.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
+    releaseDisplay();
     initializeApplication();
     TPanelzelmora window;
     showCentered(&window);

@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <utility>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -26,13 +27,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The connection the choice made to the X server, kept until Qt has one of its own.
+xcb_connection_t *heldX = nullptr;
+
 // Whether an X server takes the connection that Qt's X platform would make.
 bool xDisplayAnswers()
 {
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    releaseDisplay();
+    heldX = connection;
+    return true;
 }
 
 // Where the Wayland library looks for its compositor: WAYLAND_DISPLAY (wayland-0 where unset), a
@@ -152,4 +160,10 @@ QString chooseDisplay()
         reasons << reason;
     }
     return noDisplay(reasons);
+}
+
+void releaseDisplay()
+{
+    if (heldX)
+        xcb_disconnect(std::exchange(heldX, nullptr));
 }

@@ -7,3 +7,5 @@ QString chooseDisplay()
 {
     return QString();
 }
+
+void releaseDisplay() { }
