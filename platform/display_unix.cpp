@@ -83,13 +83,12 @@ QString variableRefusal(const char *variable, const QString &kind)
                                                  qEnvironmentVariable(variable));
 }
 
-// The platform plugins Qt can load: those linked into the program, as a static Qt's are, and those
-// in the folders where Qt looks for them, known by their descriptions, read without loading them.
-QStringList platformPlugins()
+// The files in the folders where Qt looks for platform plugins; none for a static Qt, which loads
+// no plugin from a folder and warns of every file it is shown.
+QStringList pluginFiles()
 {
-    QList<QJsonObject> descriptions;
-    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins())
-        descriptions << plugin.metaData();
+    QStringList files;
+#ifndef QT_STATIC
     QStringList folders;
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
         folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
@@ -98,9 +97,22 @@ QStringList platformPlugins()
     for (const QString &folder : folders) {
         for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
             if (QLibrary::isLibrary(file.fileName()))
-                descriptions << QPluginLoader(file.absoluteFilePath()).metaData();
+                files << file.absoluteFilePath();
         }
     }
+#endif
+    return files;
+}
+
+// The platform plugins Qt can load: those linked into the program, as a static Qt's are, and those
+// in its plugin folders, known by their descriptions, read without loading them.
+QStringList platformPlugins()
+{
+    QList<QJsonObject> descriptions;
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins())
+        descriptions << plugin.metaData();
+    for (const QString &file : pluginFiles())
+        descriptions << QPluginLoader(file).metaData();
     QStringList names;
     for (const QJsonObject &description : descriptions) {
         if (!description.value("IID"_L1).toString().startsWith(
