@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/centring.h"
 #include "platform/display.h"
+#include "platform/faces.h"
 #include "window/tpanelzelmora.h"
 
 int main(int argc, char *argv[])
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     // (-platform, -style, -geometry, -title, -reverse) changes it. Qt's environment variables
     // still apply.
     int qtArgc = argc > 0 ? 1 : 0;
+    chooseFaceFolder();
     QApplication application(qtArgc, argv);
     releaseDisplay();
     initializeApplication();

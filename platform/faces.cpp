@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QWidget>
 
@@ -20,7 +21,7 @@ void addCarriedStandIn()
 {
     static std::once_flag added;
     std::call_once(added, [] {
-        QFile face(u":/LiberationSans-Regular.ttf"_s);
+        QFile face(u":/faces/LiberationSans-Regular.ttf"_s);
         if (face.open(QIODevice::ReadOnly))
             QFontDatabase::addApplicationFontFromData(face.readAll());
     });
@@ -45,6 +46,29 @@ QFont availableFace(const QFont &requested)
     addCarriedStandIn();
     available.setFamily(standInFaceFamily);
     return available;
+}
+
+void chooseFaceFolder()
+{
+#ifdef ZELMORA_FACES_IN_ONE_FOLDER
+    if (qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+        return;
+    // Folders that hold Liberation's faces alone: Debian and Ubuntu (2.x and 1.x), Fedora (before
+    // and since 40), Arch and Alpine, Gentoo. Where the faces share a folder with all others
+    // (openSUSE), reading that folder would cost more than the carried face.
+    static const char *const folders[] = {
+        "/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation",
+        "/usr/share/fonts/liberation-sans",      "/usr/share/fonts/liberation-sans-fonts",
+        "/usr/share/fonts/liberation",           "/usr/share/fonts/liberation-fonts",
+    };
+    for (const char *folder : folders) {
+        if (QFileInfo::exists(QLatin1StringView(folder) + "/LiberationSans-Regular.ttf"_L1)) {
+            qputenv("QT_QPA_FONTDIR", folder);
+            return;
+        }
+    }
+    qputenv("QT_QPA_FONTDIR", ":/");
+#endif
 }
 
 QFont windowFace()

@@ -25,6 +25,14 @@ QFont availableFace(const QFont &requested);
 // The window's face as available here.
 QFont windowFace();
 
+// For a Qt that finds its faces in one folder of its own instead of through the system's font
+// configuration (a Qt built without fontconfig): names that folder, before the application starts,
+// so that Qt reads only Liberation's faces, where they are installed in a folder of their own, and
+// otherwise the program's resources, which hold no face file, leaving the carried stand-in to be
+// registered where it is needed. Qt then neither scans a system folder nor warns of a missing
+// one. A folder named in QT_QPA_FONTDIR stays. Does nothing for a Qt with fontconfig.
+void chooseFaceFolder();
+
 // From now on, a face the window is given that is missing here is replaced by the available one
 // at once, before any of its controls lays out text in it.
 void useAvailableFaces(QWidget *window);
