@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 # Installs what Zelmora needs on Debian 12, builds it, then starts it (run), runs every test (test),
-# builds the Debian package (package) or cross-builds the Windows program and its installer
-# (windows).
+# builds the Debian package (package), the portable Linux program's archive (portable), or
+# cross-builds the Windows program and its installer (windows).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,13 +26,15 @@ package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bi
 # prefix is given (only a Recommends of Wine's library).
 windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis wine wine64 fonts-wine
     imagemagick)
-# What the static Qt for Linux is built with (its X11, keyboard and accessibility headers), and the archive's
-# compressor.
-portable_packages=(ninja-build dpkg-dev xz-utils libx11-dev libx11-xcb-dev libxcb1-dev
-    libxcb-cursor-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
-    libxcb-render-util0-dev libxcb-render0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev
-    libxcb-util-dev libxcb-xfixes0-dev libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev
-    libxkbcommon-dev libxkbcommon-x11-dev libdbus-1-dev libatspi2.0-dev)
+# What the static Qt for Linux is built with (its X11, keyboard and accessibility headers), the
+# archive's compressor, and what its test reads the program with (binutils) and hides the system's
+# Qt with (util-linux's unshare).
+portable_packages=(ninja-build dpkg-dev pkg-config xz-utils binutils util-linux libx11-dev
+    libx11-xcb-dev libxcb1-dev libxcb-cursor-dev libxcb-icccm4-dev libxcb-image0-dev
+    libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-render0-dev
+    libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev libxcb-xfixes0-dev
+    libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
+    libdbus-1-dev libatspi2.0-dev)
 
 step() { printf '== %s\n' "$*"; }
 
@@ -84,16 +86,23 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
-        "${windows_packages[@]}"
+        "${portable_packages[@]}" "${windows_packages[@]}"
     linux_tests
     scripts/test-package.sh
     scripts/qt-source.sh
+    scripts/build-portable.sh
+    scripts/test-portable.sh
     scripts/windows-build.sh
     scripts/test-windows.sh
     ;;
 package)
     install_missing "${run_packages[@]}" "${package_packages[@]}"
     scripts/build-package.sh
+    ;;
+portable)
+    install_missing "${run_packages[@]}" "${portable_packages[@]}"
+    scripts/qt-source.sh
+    scripts/build-portable.sh
     ;;
 windows)
     install_missing "${run_packages[@]}" "${windows_packages[@]}"
@@ -102,7 +111,7 @@ windows)
     ls -l build-windows/zelmora.exe build-windows/zelmora-*-setup.exe
     ;;
 *)
-    echo "usage: $0 run|test|package|windows" >&2
+    echo "usage: $0 run|test|package|portable|windows" >&2
     exit 2
     ;;
 esac

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// Start-up benchmark: starts the program and the floor window in turn on a virtual X screen and
-// prints, for each, the time from exec to the map of its window, the CPU time used by then and
-// the resident memory one second later, with the program's figures as ratios to the floor's.
+// Start-up benchmark: starts one or more builds of the program and the floor window in turn on a
+// virtual X screen and prints, for each, the time from exec to the map of its window, the CPU time
+// used by then and the resident memory one second later, with each program's figures as ratios to
+// the floor's from the same rounds.
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 
@@ -46,9 +47,19 @@ struct Sample
     double hwmMiB = 0; // VmHWM one second after the map
 };
 
+// A program measured against the floor, with the paired ratios it is judged by.
+struct Program
+{
+    std::string path;
+    double cpuTarget = 0;
+    double memoryTarget = 0;
+    std::vector<Sample> samples;
+};
+
 struct Options
 {
-    std::string program, floor;
+    std::string floor;
+    std::vector<Program> programs;
     int runs = 31;
 };
 
@@ -270,7 +281,7 @@ double pairedRatio(const std::vector<Sample> &program, const std::vector<Sample>
 }
 
 void printRow(const char *name, const std::vector<Sample> &program,
-              const std::vector<Sample> &floor, double Sample::*field, bool targeted)
+              const std::vector<Sample> &floor, double Sample::*field, double target)
 {
     const Summary p = summarizeField(program, field);
     const Summary f = summarizeField(floor, field);
@@ -279,30 +290,42 @@ void printRow(const char *name, const std::vector<Sample> &program,
                 p.min, p.max, f.median, f.min, f.max, p.median / f.median, paired);
     // The paired ratio is the judged one: the speed of a shared machine drifts between rounds,
     // which moves the ratio of the medians from one session to the next far more.
-    if (targeted)
-        std::printf("  target <= 1.05 %s", paired <= 1.05 ? "met" : "MISSED");
+    if (target > 0)
+        std::printf("  target <= %.2f %s", target, paired <= target ? "met" : "MISSED");
     std::printf("\n");
+}
+
+double parseTarget(const std::string &text)
+{
+    char *end = nullptr;
+    const double target = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || target <= 0)
+        fail("not a ratio: " + text);
+    return target;
 }
 
 Options parseOptions(int argc, char *argv[])
 {
     Options options;
-    std::vector<std::string> paths;
+    std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
             options.runs = std::max(1, std::atoi(argv[++i]));
         else
-            paths.push_back(arg);
+            args.push_back(arg);
     }
-    if (paths.size() != 2)
-        fail("usage: bench_startup PROGRAM FLOOR [--runs N]");
-    options.program = paths[0];
-    options.floor = paths[1];
+    if (args.size() < 4 || (args.size() - 1) % 3 != 0)
+        fail("usage: bench_startup FLOOR PROGRAM CPU_TARGET MEMORY_TARGET "
+             "[PROGRAM CPU_TARGET MEMORY_TARGET...] [--runs N]");
+    options.floor = args[0];
+    for (size_t i = 1; i < args.size(); i += 3)
+        options.programs.push_back(
+                { args[i], parseTarget(args[i + 1]), parseTarget(args[i + 2]), {} });
     return options;
 }
 
-void measure(const Options &options, const QProcessEnvironment &environment)
+void measure(Options &options, const QProcessEnvironment &environment)
 {
     std::vector<std::string> envText;
     for (const QString &entry : environment.toStringList())
@@ -315,29 +338,38 @@ void measure(const Options &options, const QProcessEnvironment &environment)
     const std::string display = environment.value(QStringLiteral("DISPLAY")).toStdString();
     Screen screen(display);
     // The first start of each fills the font and file caches; it is not counted.
-    runOnce(screen, options.program, env.data());
     runOnce(screen, options.floor, env.data());
-    std::vector<Sample> program, floor;
+    for (const Program &program : options.programs)
+        runOnce(screen, program.path, env.data());
+    // Each round starts the floor and every program once, one right after the other; which of
+    // them goes first changes every round, so that a drift of the machine touches all alike.
+    const size_t contenders = options.programs.size() + 1;
+    std::vector<Sample> floor;
     for (int run = 0; run < options.runs; ++run) {
-        // The order changes every round, so that a drift of the machine touches both alike.
-        const bool programFirst = run % 2 == 0;
-        const std::string &first = programFirst ? options.program : options.floor;
-        const std::string &second = programFirst ? options.floor : options.program;
-        const Sample a = runOnce(screen, first, env.data());
-        const Sample b = runOnce(screen, second, env.data());
-        program.push_back(programFirst ? a : b);
-        floor.push_back(programFirst ? b : a);
+        for (size_t turn = 0; turn < contenders; ++turn) {
+            const size_t which = (size_t(run) + turn) % contenders;
+            if (which == 0) {
+                floor.push_back(runOnce(screen, options.floor, env.data()));
+            } else {
+                Program &program = options.programs[which - 1];
+                program.samples.push_back(runOnce(screen, program.path, env.data()));
+            }
+        }
     }
 
     std::printf("Start-up on Xvfb %s, %d runs each, interleaved; median [min max]\n",
                 display.c_str(), options.runs);
-    std::printf("  program: %s\n  floor:   %s\n", options.program.c_str(), options.floor.c_str());
-    std::printf("%-22s %-30s  %-30s  %6s  %6s\n", "", "program", "floor", "ratio", "paired");
-    printRow("exec to map, ms", program, floor, &Sample::mapMs, false);
-    printRow("CPU at map, ms", program, floor, &Sample::cpuMs, true);
-    printRow("CPU at map (ticks), ms", program, floor, &Sample::cpuTicksMs, false);
-    printRow("VmRSS after 1 s, MiB", program, floor, &Sample::rssMiB, true);
-    printRow("VmHWM after 1 s, MiB", program, floor, &Sample::hwmMiB, true);
+    std::printf("  floor:   %s\n", options.floor.c_str());
+    for (const Program &program : options.programs) {
+        std::printf("\n  program: %s\n", program.path.c_str());
+        std::printf("%-22s %-30s  %-30s  %6s  %6s\n", "", "program", "floor", "ratio", "paired");
+        const std::vector<Sample> &p = program.samples;
+        printRow("exec to map, ms", p, floor, &Sample::mapMs, 0);
+        printRow("CPU at map, ms", p, floor, &Sample::cpuMs, program.cpuTarget);
+        printRow("CPU at map (ticks), ms", p, floor, &Sample::cpuTicksMs, 0);
+        printRow("VmRSS after 1 s, MiB", p, floor, &Sample::rssMiB, program.memoryTarget);
+        printRow("VmHWM after 1 s, MiB", p, floor, &Sample::hwmMiB, program.memoryTarget);
+    }
 }
 
 } // namespace
@@ -346,7 +378,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     try {
-        const Options options = parseOptions(argc, argv);
+        Options options = parseOptions(argc, argv);
         XSession x;
         if (!x.start())
             fail("Xvfb did not report a display (is the xvfb package installed?)");

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+#
+# Builds the portable Linux Zelmora in build-portable against the static Qt for X11 that
+# static-qt.sh builds or takes from its cache, and packs zelmora-<version>-linux-x86_64.tar.xz: the
+# one program file, stripped, with Qt, its plugins, Qt's Russian catalogue and the stand-in face
+# inside; the desktop entry, icons, metainfo and manual page; the licences, ours and those of
+# everything the program carries; and install.sh. The archive's bin and share folders are laid out
+# as under ~/.local, where install.sh puts them. Prints the archive's path as the last line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+say() { printf 'build-portable: %s\n' "$*" >&2; }
+need() { command -v "$1" >/dev/null || { say "$1 is missing (install $2)"; exit 1; }; }
+need cmake cmake
+need ninja ninja-build
+need xz xz-utils
+need strip binutils
+
+qt=$(scripts/static-qt.sh linux | tail -n 1)
+printf '== building the portable program in build-portable (Qt: %s)\n' "$qt"
+cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-portable -j"$(nproc)"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-portable/CMakeCache.txt)
+name=zelmora-$version-linux-x86_64
+stage=$PWD/build-portable/$name
+rm -rf "$stage" "$stage.tar.xz"
+cmake --install build-portable --prefix "$stage" --strip >/dev/null
+cp packaging/linux/portable/install.sh "$stage/"
+cp LICENSE LICENSE.OFL packaging/linux/portable/third-party.txt "$stage/share/doc/zelmora/"
+cp -r packaging/linux/portable/licences "$stage/share/doc/zelmora/"
+printf '== packing %s.tar.xz\n' "$name"
+tar -C build-portable --sort=name --owner=0 --group=0 --numeric-owner -cf - "$name" \
+    | xz -9 >"$stage.tar.xz"
+echo "$stage.tar.xz"

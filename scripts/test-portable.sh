@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+#
+# Tests the portable Linux program, unpacked from its archive (the argument, or the one
+# build-portable.sh left): what the archive holds; that the program needs no library beyond those
+# every X11 desktop has, and which C library; that it starts and shows its window, with not a word
+# on stderr, where no Qt library can be found (the system's Qt hidden in a mount namespace of its
+# own), with the system's Liberation faces and without any face installed; that install.sh
+# installs it under ~/.local and its --uninstall leaves the folder as it was; and then the
+# end-to-end tests of the plain build in build, run against it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+step() { printf '== %s\n' "$*"; }
+fail() {
+    printf 'test-portable: %s\n' "$*" >&2
+    exit 1
+}
+need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
+need xz xz-utils
+need readelf binutils
+need objdump binutils
+need unshare util-linux
+need Xvfb xvfb
+need xdotool xdotool
+need xwininfo x11-utils
+need ctest cmake
+
+archive=${1:-$(find build-portable -maxdepth 1 -name 'zelmora-*-linux-x86_64.tar.xz' | head -n 1)}
+[ -f "$archive" ] || fail "no archive: run scripts/build-portable.sh first"
+work=$(mktemp -d)
+xvfb=
+started=
+cleanup() {
+    [ -z "$started" ] || kill "$started" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+step "contents of $(basename "$archive")"
+tar -C "$work" -xJf "$archive"
+name=$(basename "$archive" .tar.xz)
+root=$work/$name
+program=$root/bin/zelmora
+id=org.zelmora.zelmora
+[ "$(find "$root/bin" -type f)" = "$program" ] || fail "bin holds more or less than the program"
+for file in install.sh share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/zelmora.1.gz \
+    share/doc/zelmora/copyright share/doc/zelmora/LICENSE share/doc/zelmora/LICENSE.OFL \
+    share/doc/zelmora/third-party.txt; do
+    [ -f "$root/$file" ] || fail "the archive lacks $file"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    [ -f "$root/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size-pixel icon"
+done
+for file in "$root/install.sh" "$program"; do
+    [ -x "$file" ] || fail "$file is not executable"
+done
+readelf -S "$program" | grep -q '\.symtab' && fail "the program is not stripped"
+printf 'program: %d bytes\n' "$(stat -c %s "$program")"
+
+step "libraries the program needs"
+needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+printf '%s\n' "$needed"
+# The C library's parts, X11's client libraries and the keyboard's; D-Bus is loaded at run time.
+allowed='^(libc|libm|libpthread|libdl|librt|ld-linux-x86-64)\.so|^libxcb(-[a-z0-9-]+)?\.so'
+allowed+='|^libX11(-xcb)?\.so|^libxkbcommon(-x11)?\.so'
+foreign=$(grep -Ev "$allowed" <<<"$needed" || true)
+[ -z "$foreign" ] || fail "the program needs more than an X11 desktop has: $foreign"
+glibc=$(objdump -T "$program" | grep -o 'GLIBC_[0-9.]*' | sort -u -V | tail -n 1)
+echo "needs ${glibc/_/ } or later"
+
+# A virtual X screen of its own; Xvfb names its display once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.2
+done
+[ -s "$work/display" ] || fail "Xvfb named no display"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# Runs a command where the system's Qt libraries are empty files and, with "no-faces" first, where
+# no face is installed either, in a mount namespace of its own; the command's process keeps it.
+hidden=(unshare --mount --propagation private)
+[ "$(id -u)" -eq 0 ] || hidden=(unshare --map-root-user --mount --propagation private)
+without_qt() {
+    local faces=$1
+    shift
+    # shellcheck disable=SC2016 # the script's own arguments, expanded inside the namespace
+    "${hidden[@]}" bash -c '
+        set -e
+        find /usr/lib -name "libQt6*.so*" -type f -exec mount --bind /dev/null {} \;
+        [ "$0" != no-faces ] || [ ! -d /usr/share/fonts ] || mount -t tmpfs none /usr/share/fonts
+        exec "$@"' "$faces" "$@"
+}
+
+# Starts the program without Qt and waits for its window to be shown; fails on any word on stderr.
+start_without_qt() {
+    local faces=$1 window=
+    without_qt "$faces" "$program" 2>"$work/stderr" &
+    started=$!
+    for _ in $(seq 60); do
+        window=$(xdotool search --onlyvisible --name '^Zelmora$' 2>/dev/null | head -n 1) && break
+        kill -0 "$started" 2>/dev/null || break
+        sleep 0.5
+    done
+    [ -n "$window" ] || fail "no window shown ($faces): $(cat "$work/stderr")"
+    xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
+    kill "$started"
+    wait "$started" || true
+    started=
+    [ ! -s "$work/stderr" ] || fail "the program wrote to stderr ($faces): $(cat "$work/stderr")"
+    echo "window shown, nothing on stderr ($faces)"
+}
+
+step "start where no Qt library can be found"
+[ -n "$(find /usr/lib -name 'libQt6Core.so*' -type f)" ] || fail "no system Qt to hide (qt6-base-dev)"
+if without_qt faces /usr/lib/qt6/libexec/moc -v >/dev/null 2>&1; then
+    fail "the system's Qt is not hidden: moc still starts"
+fi
+start_without_qt faces
+start_without_qt no-faces
+
+step "install.sh for one user and --uninstall"
+home=$work/home
+mkdir -p "$home/.local/share/applications" "$home/.local/bin"
+echo '[Desktop Entry]' >"$home/.local/share/applications/other.desktop"
+before=$(cd "$home" && find . | sort)
+HOME=$home "$root/install.sh" 2>/dev/null
+for file in bin/zelmora share/applications/$id.desktop share/icons/hicolor/48x48/apps/$id.png \
+    share/doc/zelmora/third-party.txt share/zelmora/install.sh; do
+    [ -f "$home/.local/$file" ] || fail "install.sh did not install $file"
+done
+grep -qx "Exec=\"$home/.local/bin/zelmora\"" "$home/.local/share/applications/$id.desktop" \
+    || fail "the menu entry does not start the installed program"
+HOME=$home "$root/install.sh" 2>/dev/null
+HOME=$home "$home/.local/share/zelmora/install.sh" --uninstall 2>/dev/null
+after=$(cd "$home" && find . | sort)
+[ "$before" = "$after" ] \
+    || fail "--uninstall left or removed: $(diff <(echo "$before") <(echo "$after") || true)"
+echo "installed twice, uninstalled: the folder is as it was"
+
+step "end-to-end tests against the portable program"
+kill "$xvfb"
+xvfb=
+unset DISPLAY QT_QPA_PLATFORM
+ZELMORA_PROGRAM=$program ctest --test-dir build --output-on-failure \
+    -R '^(tst_e2e|tst_windowmanager|tst_startup|tst_accessibility)$'
