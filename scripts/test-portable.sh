@@ -81,7 +81,10 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || fail "Xvfb named no display"
 DISPLAY=:$(cat "$work/display")
-export DISPLAY QT_QPA_PLATFORM=xcb
+# A desktop session's own runtime folder, which Qt looks for.
+XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR
 unset WAYLAND_DISPLAY
 
 # Runs a command where the system's Qt libraries are empty files and, with "no-faces" first, where
@@ -120,8 +123,8 @@ start_without_qt() {
 
 step "start where no Qt library can be found"
 [ -n "$(find /usr/lib -name 'libQt6Core.so*' -type f)" ] || fail "no system Qt to hide (qt6-base-dev)"
-if without_qt faces /usr/lib/qt6/libexec/moc -v >/dev/null 2>&1; then
-    fail "the system's Qt is not hidden: moc still starts"
+if without_qt faces /usr/lib/qt6/bin/qtpaths6 --version >/dev/null 2>&1; then
+    fail "the system's Qt is not hidden: qtpaths6 still starts"
 fi
 start_without_qt faces
 start_without_qt no-faces
