@@ -15,12 +15,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Registers the stand-in the program carries, once, the first time it is needed; it is read only
-// where it is needed.
-void addCarriedStandIn()
+// The installed stand-in's file, where chooseFaceFolder() names one to register.
+QString installedStandIn;
+
+// Registers the stand-in, once, the first time it is needed: the installed file chooseFaceFolder()
+// found, else the one the program carries, which is read only where it is needed.
+void addStandIn()
 {
     static std::once_flag added;
     std::call_once(added, [] {
+        if (!installedStandIn.isEmpty() && QFontDatabase::addApplicationFont(installedStandIn) >= 0)
+            return;
         QFile face(u":/faces/LiberationSans-Regular.ttf"_s);
         if (face.open(QIODevice::ReadOnly))
             QFontDatabase::addApplicationFontFromData(face.readAll());
@@ -43,7 +48,7 @@ QFont availableFace(const QFont &requested)
             return available;
         }
     }
-    addCarriedStandIn();
+    addStandIn();
     available.setFamily(standInFaceFamily);
     return available;
 }
@@ -53,21 +58,25 @@ void chooseFaceFolder()
 #ifdef ZELMORA_FACES_IN_ONE_FOLDER
     if (qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
         return;
-    // Folders that hold Liberation's faces alone: Debian and Ubuntu (2.x and 1.x), Fedora (before
-    // and since 40), Arch and Alpine, Gentoo. Where the faces share a folder with all others
-    // (openSUSE), reading that folder would cost more than the carried face.
+    qputenv("QT_QPA_FONTDIR", ":/");
+    // Where the distributions install Liberation Sans: Debian and Ubuntu (2.x and 1.x), Fedora
+    // (before and since 40), Arch and Alpine, Gentoo, openSUSE.
     static const char *const folders[] = {
-        "/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation",
-        "/usr/share/fonts/liberation-sans",      "/usr/share/fonts/liberation-sans-fonts",
-        "/usr/share/fonts/liberation",           "/usr/share/fonts/liberation-fonts",
+        "/usr/share/fonts/truetype/liberation2",
+        "/usr/share/fonts/truetype/liberation",
+        "/usr/share/fonts/liberation-sans",
+        "/usr/share/fonts/liberation-sans-fonts",
+        "/usr/share/fonts/liberation",
+        "/usr/share/fonts/liberation-fonts",
+        "/usr/share/fonts/truetype",
     };
     for (const char *folder : folders) {
-        if (QFileInfo::exists(QLatin1StringView(folder) + "/LiberationSans-Regular.ttf"_L1)) {
-            qputenv("QT_QPA_FONTDIR", folder);
+        const QString file = QLatin1StringView(folder) + "/LiberationSans-Regular.ttf"_L1;
+        if (QFileInfo::exists(file)) {
+            installedStandIn = file;
             return;
         }
     }
-    qputenv("QT_QPA_FONTDIR", ":/");
 #endif
 }
 

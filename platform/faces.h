@@ -26,11 +26,11 @@ QFont availableFace(const QFont &requested);
 QFont windowFace();
 
 // For a Qt that finds its faces in one folder of its own instead of through the system's font
-// configuration (a Qt built without fontconfig): names that folder, before the application starts,
-// so that Qt reads only Liberation's faces, where they are installed in a folder of their own, and
-// otherwise the program's resources, which hold no face file, leaving the carried stand-in to be
-// registered where it is needed. Qt then neither scans a system folder nor warns of a missing
-// one. A folder named in QT_QPA_FONTDIR stays. Does nothing for a Qt with fontconfig.
+// configuration (a Qt built without fontconfig): names, before the application starts, the
+// program's resources as that folder, which hold no face file, so that Qt neither reads a system
+// folder's faces nor warns of a missing folder; of the installed faces only Liberation Sans's file
+// is then registered, where it is needed, else the carried stand-in. A folder named in
+// QT_QPA_FONTDIR stays, and Qt reads its faces. Does nothing for a Qt with fontconfig.
 void chooseFaceFolder();
 
 // From now on, a face the window is given that is missing here is replaced by the available one
