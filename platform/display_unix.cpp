@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -104,35 +105,53 @@ QStringList pluginFiles()
     return files;
 }
 
-// The platform plugins Qt can load: those linked into the program, as a static Qt's are, and those
-// in its plugin folders, known by their descriptions, read without loading them.
-QStringList platformPlugins()
+// Whether a plugin description is a platform plugin's that names the platform among its keys.
+bool servesPlatform(const QJsonObject &description, const QString &platform)
 {
-    QList<QJsonObject> descriptions;
-    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins())
-        descriptions << plugin.metaData();
-    for (const QString &file : pluginFiles())
-        descriptions << QPluginLoader(file).metaData();
-    QStringList names;
-    for (const QJsonObject &description : descriptions) {
-        if (!description.value("IID"_L1).toString().startsWith(
-                    "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface"_L1))
-            continue;
-        for (const QJsonValue &key :
-             description.value("MetaData"_L1).toObject().value("Keys"_L1).toArray())
-            names << key.toString().toLower();
+    if (!description.value("IID"_L1).toString().startsWith(
+                "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface"_L1))
+        return false;
+    const QJsonArray keys = description.value("MetaData"_L1).toObject().value("Keys"_L1).toArray();
+    return std::any_of(keys.begin(), keys.end(), [&platform](const QJsonValue &key) {
+        return key.toString().compare(platform, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Whether Qt can load a plugin for the platform: one linked into the program, as a static Qt's
+// are, or one in its plugin folders, known by its description, read without loading it. Qt's
+// plugins carry their platform's name in their file's (libqxcb.so, libqwayland-generic.so), so
+// those files are read first, and every other only where none of them serves.
+bool pluginInstalled(const QString &platform)
+{
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins()) {
+        if (servesPlatform(plugin.metaData(), platform))
+            return true;
     }
-    return names;
+    const QString name = platform.section(u'-', 0, 0);
+    QStringList named, others;
+    for (const QString &file : pluginFiles()) {
+        if (QFileInfo(file).fileName().contains(name))
+            named << file;
+        else
+            others << file;
+    }
+    for (const QStringList &files : { named, others }) {
+        for (const QString &file : files) {
+            if (servesPlatform(QPluginLoader(file).metaData(), platform))
+                return true;
+        }
+    }
+    return false;
 }
 
 // Why the platform cannot show the window here; empty where it can.
-QString refusal(const QString &platform, const QStringList &plugins)
+QString refusal(const QString &platform)
 {
     if (platform == "xcb"_L1 && !xDisplayAnswers())
         return variableRefusal("DISPLAY", u"X"_s);
     if (platform.startsWith("wayland"_L1) && !socketAnswers(waylandSocketPath()))
         return variableRefusal("WAYLAND_DISPLAY", u"Wayland"_s);
-    if (!plugins.contains(platform))
+    if (!pluginInstalled(platform))
         return u"модуль Qt для платформы %1 не установлен"_s.arg(platform);
     // Any other platform finds a screen of its own: offscreen, VNC, a frame buffer.
     return QString();
@@ -147,13 +166,12 @@ QString noDisplay(const QStringList &reasons)
 
 QString chooseDisplay()
 {
-    const QStringList plugins = platformPlugins();
     QStringList reasons;
     const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!named.isEmpty()) {
         // Obeyed as given: Qt tries the platforms of a list in turn, so one that works will do.
         for (const QString &entry : named.split(u';', Qt::SkipEmptyParts)) {
-            const QString reason = refusal(entry.section(u':', 0, 0).trimmed().toLower(), plugins);
+            const QString reason = refusal(entry.section(u':', 0, 0).trimmed().toLower());
             if (reason.isEmpty())
                 return QString();
             reasons << reason;
@@ -164,7 +182,7 @@ QString chooseDisplay()
     // Named to Qt, so that it neither prefers Wayland in a Wayland session nor warns of a
     // Wayland plugin it lacks.
     for (const QString &platform : { u"xcb"_s, u"wayland"_s }) {
-        const QString reason = refusal(platform, plugins);
+        const QString reason = refusal(platform);
         if (reason.isEmpty()) {
             qputenv("QT_QPA_PLATFORM", platform.toLatin1());
             return QString();
