@@ -61,6 +61,7 @@ struct Options
     std::string floor;
     std::vector<Program> programs;
     int runs = 31;
+    std::string launcher; // what starts each program, as wine starts a Windows one; none if empty
 };
 
 [[noreturn]] void fail(const std::string &message)
@@ -245,11 +246,13 @@ private:
     xcb_atom_t pidAtom = XCB_ATOM_NONE;
 };
 
-Sample runOnce(Screen &screen, const std::string &program, char *const *env)
+Sample runOnce(Screen &screen, const std::string &launcher, const std::string &program,
+               char *const *env)
 {
     screen.drain();
     const Clock::time_point start = Clock::now();
-    const pid_t pid = spawn({ program }, env);
+    const pid_t pid = spawn(
+            launcher.empty() ? std::vector{ program } : std::vector{ launcher, program }, env);
     const std::optional<Sample> sample = screen.waitForMap(pid, start);
     if (!sample) {
         stop(pid);
@@ -295,8 +298,11 @@ void printRow(const char *name, const std::vector<Sample> &program,
     std::printf("\n");
 }
 
+// A ratio the paired figure is judged by, or "-" for a program measured without a target.
 double parseTarget(const std::string &text)
 {
+    if (text == "-")
+        return 0;
     char *end = nullptr;
     const double target = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0' || target <= 0)
@@ -312,12 +318,15 @@ Options parseOptions(int argc, char *argv[])
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
             options.runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--launcher" && i + 1 < argc)
+            options.launcher = argv[++i];
         else
             args.push_back(arg);
     }
     if (args.size() < 4 || (args.size() - 1) % 3 != 0)
         fail("usage: bench_startup FLOOR PROGRAM CPU_TARGET MEMORY_TARGET "
-             "[PROGRAM CPU_TARGET MEMORY_TARGET...] [--runs N]");
+             "[PROGRAM CPU_TARGET MEMORY_TARGET...] [--runs N] [--launcher COMMAND]\n"
+             "a target of - measures without one");
     options.floor = args[0];
     for (size_t i = 1; i < args.size(); i += 3)
         options.programs.push_back(
@@ -338,9 +347,9 @@ void measure(Options &options, const QProcessEnvironment &environment)
     const std::string display = environment.value(QStringLiteral("DISPLAY")).toStdString();
     Screen screen(display);
     // The first start of each fills the font and file caches; it is not counted.
-    runOnce(screen, options.floor, env.data());
+    runOnce(screen, options.launcher, options.floor, env.data());
     for (const Program &program : options.programs)
-        runOnce(screen, program.path, env.data());
+        runOnce(screen, options.launcher, program.path, env.data());
     // Each round starts the floor and every program once, one right after the other; which of
     // them goes first changes every round, so that a drift of the machine touches all alike.
     const size_t contenders = options.programs.size() + 1;
@@ -349,10 +358,11 @@ void measure(Options &options, const QProcessEnvironment &environment)
         for (size_t turn = 0; turn < contenders; ++turn) {
             const size_t which = (size_t(run) + turn) % contenders;
             if (which == 0) {
-                floor.push_back(runOnce(screen, options.floor, env.data()));
+                floor.push_back(runOnce(screen, options.launcher, options.floor, env.data()));
             } else {
                 Program &program = options.programs[which - 1];
-                program.samples.push_back(runOnce(screen, program.path, env.data()));
+                program.samples.push_back(
+                        runOnce(screen, options.launcher, program.path, env.data()));
             }
         }
     }
