@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 # Installs what Zelmora needs on Debian 12, builds it, then starts it (run), runs every test (test),
-# builds the Debian package (package), the portable Linux program's archive (portable), or
-# cross-builds the Windows program and its installer (windows).
+# builds the Debian package (package), the portable Linux program's archive (portable),
+# cross-builds the Windows program and its installer (windows), or builds every release artefact
+# into dist/ (release).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -35,6 +36,10 @@ portable_packages=(ninja-build dpkg-dev pkg-config xz-utils binutils util-linux 
     libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev libxcb-xfixes0-dev
     libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
     libdbus-1-dev libatspi2.0-dev)
+
+# What the release adds: git for the sources' time and the second build's copy, Python for the
+# bills of materials, zip, and xz for Qt's source.
+release_packages=(git python3 zip xz-utils)
 
 step() { printf '== %s\n' "$*"; }
 
@@ -86,7 +91,7 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
-        "${portable_packages[@]}" "${windows_packages[@]}"
+        "${portable_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}"
     linux_tests
     scripts/test-package.sh
     scripts/qt-source.sh
@@ -94,6 +99,7 @@ test)
     scripts/test-portable.sh
     scripts/windows-build.sh
     scripts/test-windows.sh
+    scripts/test-reproducible.sh
     ;;
 package)
     install_missing "${run_packages[@]}" "${package_packages[@]}"
@@ -110,8 +116,13 @@ windows)
     scripts/windows-build.sh
     ls -l build-windows/zelmora.exe build-windows/zelmora-*-setup.exe
     ;;
+release)
+    install_missing "${run_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}" \
+        "${portable_packages[@]}" "${release_packages[@]}"
+    scripts/release.sh
+    ;;
 *)
-    echo "usage: $0 run|test|package|portable|windows" >&2
+    echo "usage: $0 run|test|package|portable|windows|release" >&2
     exit 2
     ;;
 esac

@@ -18,8 +18,10 @@ need cpack cmake
 need dpkg-buildflags dpkg-dev
 need dpkg-shlibdeps dpkg-dev
 
-# The flags Debian builds its own packages with, all hardening features on.
+# The flags Debian builds its own packages with, all hardening features on (they map the build
+# path away). The sources' time stands for every file time in the program and the package.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 cppflags=$(dpkg-buildflags --get CPPFLAGS)
 cxxflags=$(dpkg-buildflags --get CXXFLAGS)
 ldflags=$(dpkg-buildflags --get LDFLAGS)

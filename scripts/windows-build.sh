@@ -18,8 +18,12 @@ need ninja ninja-build
 need makensis nsis
 
 qt=$(scripts/static-qt.sh windows | tail -n 1)
+# The same sources give the same bytes: the sources' time stands for the resources' file times,
+# the build path is mapped away.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 printf '== cross-building for Windows in build-windows (Qt: %s)\n' "$qt"
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-qtest.sh" >/dev/null

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+#
+# Builds every release artefact into dist/: the Debian package, the Windows installer, the Windows
+# program as a zip with its licences beside it, the portable Linux archive where its build script
+# is in the tree, an SPDX 2.3 bill of materials (JSON) for each, and SHA256SUMS over all of them;
+# prints dist/'s listing last. The last commit's time stands for every time in them, so two runs
+# from two clones give the same bytes (with the static Qt taken from the same cache).
+# Needs what ./setup.sh release installs; the static Qt for Windows comes from static-qt.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+step() { printf '== %s\n' "$*"; }
+fail() {
+    printf 'release: %s\n' "$*" >&2
+    exit 1
+}
+for tool in python3:python3 zip:zip sha256sum:coreutils dpkg-query:dpkg apt-get:apt; do
+    command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
+done
+
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
+# zip keeps local times: the same moment must give the same bytes wherever the release is made.
+export TZ=UTC LC_ALL=C.UTF-8
+version=$(sed -n 's/^project(zelmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+work=build-release
+rm -rf dist "$work/zip"
+mkdir -p dist "$work"
+
+step "the Debian package"
+deb=$(scripts/build-package.sh build-package | tail -n 1)
+cp "$deb" dist/
+
+step "the Windows program and its installer"
+scripts/qt-source.sh
+scripts/windows-build.sh >"$work/windows.log" || { tail -n 30 "$work/windows.log" >&2; exit 1; }
+cp "build-windows/zelmora-$version-setup.exe" dist/
+
+step "the Windows program as a zip, its licences beside it"
+zip_name=zelmora-$version-windows-x86_64
+mkdir -p "$work/zip/$zip_name"
+cp build-windows/zelmora.exe "$work/zip/$zip_name/zelmora.exe"
+cp build-windows/packaging/windows/license.txt "$work/zip/$zip_name/LICENSE.txt"
+chmod 0644 "$work/zip/$zip_name"/*
+touch -d "@$SOURCE_DATE_EPOCH" "$work/zip/$zip_name"/*
+# Fixed times, sorted names, no owners or extra time fields, no folder entries.
+(cd "$work/zip" && find "$zip_name" -type f | sort | zip -X -D -9 -q "../../dist/$zip_name.zip" -@)
+
+portable=
+if [ -x scripts/build-portable.sh ]; then
+    step "the portable Linux archive"
+    portable=$(scripts/build-portable.sh | tail -n 1)
+    cp "$portable" dist/
+fi
+
+step "Qt's attributions, from Debian's qt6-base source"
+attributions=$(scripts/qt-attributions.sh "$work/qt" | tail -n 1)
+qt_args=("$attributions/source" "$attributions/files.txt" "$(cat "$attributions/version")")
+
+step "the Windows notice of others' work, checked against the program's link map"
+python3 scripts/release/notice.py build-windows "${qt_args[@]}" >"$work/third-party.txt"
+diff -u packaging/windows/third-party.txt "$work/third-party.txt" >"$work/third-party.diff" \
+    || fail "packaging/windows/third-party.txt is not what the program holds: see $work/third-party.diff, take $work/third-party.txt"
+
+step "bills of materials"
+sbom() { python3 scripts/release/sbom.py "dist/$1" "$2" "${@:3:1}" "dist/$1.spdx.json" "${@:4}"; }
+sbom "$(basename "$deb")" INSTALL build-package
+sbom "zelmora-$version-setup.exe" INSTALL build-windows "${qt_args[@]}"
+sbom "$zip_name.zip" ARCHIVE build-windows "${qt_args[@]}"
+if [ -n "$portable" ]; then
+    # The portable program's build folder is the one that holds the archive.
+    sbom "$(basename "$portable")" ARCHIVE "$(dirname "$portable")" "${qt_args[@]}"
+fi
+
+step "checksums"
+(cd dist && sha256sum -- * >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
+ls -l dist

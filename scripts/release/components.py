@@ -1,0 +1,362 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+"""What one build of Zelmora carries of others' work, read from the build itself.
+
+The build folder's CMakeCache.txt names the carried face and catalogue and the Qt the program was
+built against; dpkg tells which Debian package each file came from and its version. A program
+linked against a static Qt also leaves its link map (zelmora.map): the archive members and objects
+the linker took name the parts of Qt's own third-party code that are in the program (matched
+against the qt_attribution.json files of the Qt source) and the compiler's runtime libraries.
+"""
+
+import hashlib
+import json
+import os
+import re
+import subprocess
+from dataclasses import dataclass, field
+
+
+@dataclass
+class Component:
+    """One piece of software or data in an artefact."""
+
+    key: str
+    name: str
+    version: str
+    licence: str  # an SPDX licence expression
+    copyright: str = "NOASSERTION"
+    supplier: str = "NOASSERTION"
+    homepage: str = ""
+    download: str = "NOASSERTION"
+    source_info: str = ""
+    purl: str = ""
+    purpose: str = "LIBRARY"
+    sha256: str = ""
+    licence_texts: dict = field(default_factory=dict)  # LicenseRef-... -> its text
+    parts: list = field(default_factory=list)  # what this component holds of others
+    relation: str = "CONTAINS"  # how its holder holds it
+    notice_text: str = ""  # its licence in full, for the notice
+    debian_package: str = ""  # the Debian package it was taken from
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def cmake_cache(build):
+    values = {}
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+        for line in cache:
+            match = re.match(r"^([A-Za-z0-9_.-]+):[A-Z]+=(.*)$", line.rstrip("\n"))
+            if match:
+                values[match.group(1)] = match.group(2)
+    return values
+
+
+def sha256_of(path):
+    digest = hashlib.sha256()
+    with open(path, "rb") as data:
+        for block in iter(lambda: data.read(1 << 20), b""):
+            digest.update(block)
+    return digest.hexdigest()
+
+
+@dataclass
+class DebianPackage:
+    name: str
+    version: str
+    source: str
+    source_version: str
+
+    @property
+    def upstream_version(self):
+        return re.sub(r"^\d+:", "", self.source_version).rsplit("-", 1)[0].split("+dfsg")[0]
+
+    def purl(self):
+        return f"pkg:deb/debian/{self.source}@{self.source_version.replace('+', '%2B')}?arch=source"
+
+
+def package_of(path):
+    """The Debian package that installed path (resolving links the way dpkg recorded them)."""
+    for candidate in (path, os.path.realpath(path)):
+        result = subprocess.run(["dpkg", "-S", candidate], capture_output=True, text=True)
+        if result.returncode == 0:
+            name = result.stdout.split(":", 1)[0].split(",")[0].strip()
+            return debian_package(name)
+    raise SystemExit(f"sbom: no Debian package holds {path}")
+
+
+def debian_package(name):
+    fields = run("dpkg-query", "-W", "-f=${Version}\t${source:Package}\t${source:Version}",
+                 name).split("\t")
+    return DebianPackage(name, fields[0], fields[1], fields[2])
+
+
+def source_uri(source, version):
+    """Where apt fetches the source package's description (.dsc) from, or NOASSERTION."""
+    result = subprocess.run(["apt-get", "source", "--print-uris", "--only-source",
+                             f"{source}={version}"], capture_output=True, text=True)
+    for match in re.finditer(r"^'([^']+\.dsc)'", result.stdout, re.MULTILINE):
+        return match.group(1)
+    return "NOASSERTION"
+
+
+def from_debian(key, name, package, licence, purpose, path=None, copyright="NOASSERTION"):
+    return Component(
+        key=key, name=name, version=package.upstream_version, licence=licence,
+        copyright=copyright, supplier="Organization: Debian",
+        download=source_uri(package.source, package.source_version),
+        source_info=f"Debian's {package.source} {package.source_version} source package "
+                    f"(binary package {package.name} {package.version})",
+        purl=package.purl(), purpose=purpose, sha256=sha256_of(path) if path else "",
+        debian_package=package.name)
+
+
+def carried_files(cache):
+    """The face and Qt's catalogue, which the program carries in its resources."""
+    face = cache["ZELMORA_STANDIN_FACE"]
+    catalogue = cache["ZELMORA_QT_CATALOGUE"]
+    return [
+        from_debian("Face", "Liberation Sans (regular)", package_of(face), "OFL-1.1", "FILE",
+                    face, "2012 Red Hat, Inc.; 2010 Google Corporation"),
+        from_debian("Catalogue", "Qt's Russian catalogue (qtbase_ru.qm)", package_of(catalogue),
+                    "GPL-3.0-only WITH Qt-GPL-exception-1.0", "FILE", catalogue,
+                    "The Qt Company Ltd."),
+    ]
+
+
+def qt_version(cache):
+    path = os.path.join(cache["Qt6Core_DIR"], "Qt6CoreConfigVersionImpl.cmake")
+    with open(path, encoding="utf-8") as config:
+        return re.search(r'set\(PACKAGE_VERSION "([^"]+)"\)', config.read()).group(1)
+
+
+QT_LICENCE = "LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only"
+
+
+def qt_shared(cache):
+    """The system's Qt, which the program loads at run time."""
+    package = package_of(os.path.join(cache["Qt6Core_DIR"], "Qt6CoreConfig.cmake"))
+    qt = from_debian("Qt", "Qt Base", package, QT_LICENCE, "FRAMEWORK",
+                     copyright="The Qt Company Ltd. and other contributors")
+    qt.version = qt_version(cache)
+    qt.homepage = "https://www.qt.io/"
+    qt.relation = "DYNAMIC_LINK"
+    return qt
+
+
+# Qt's third-party code that is not compiled as files of its own but included by one of Qt's
+# files: its attribution Id and the object files that carry it.
+INCLUDED_BY = {
+    "tinycbor": ["qcborstreamreader.cpp", "qcborstreamwriter.cpp"],
+    "easing": ["qeasingcurve.cpp"],
+    "forkfd": ["forkfd_qt.cpp"],
+    "sha1": ["qcryptographichash.cpp"],
+    "md4": ["qcryptographichash.cpp"],
+    "md5": ["qcryptographichash.cpp"],
+    "sha3_endian": ["qcryptographichash.cpp"],
+    "sha3_keccak": ["qcryptographichash.cpp"],
+    "rfc6234": ["qcryptographichash.cpp", "qmessageauthenticationcode.cpp"],
+    "blake2": ["qcryptographichash.cpp", "qmessageauthenticationcode.cpp"],
+    "siphash": ["qhash.cpp"],
+    "unicode-character-database": ["qchar.cpp"],
+    "unicode-cldr": ["qlocale.cpp", "qtimezoneprivate.cpp"],
+    "pcre2-sljit": ["pcre2_jit_compile.c"],
+    "aglfn": ["qfontsubset.cpp"],
+    "icc-sRGB-color-profile": ["qpdf.cpp"],
+}
+
+# Qt's bundled libraries that are archives of their own, by the folder of their source.
+BUNDLED_ARCHIVES = {
+    "src/3rdparty/freetype": "libQt6BundledFreetype.a",
+    "src/3rdparty/libpng": "libQt6BundledLibpng.a",
+    "src/3rdparty/pcre2": "libQt6BundledPcre2.a",
+    "src/3rdparty/harfbuzz-ng": "libQt6BundledHarfbuzz.a",
+    "src/3rdparty/libjpeg": "libQt6BundledLibjpeg.a",
+}
+
+SOURCE_SUFFIXES = (".c", ".cc", ".cpp", ".S")
+
+
+class LinkMap:
+    """The archive members and objects a link took, from GNU ld's map file."""
+
+    def __init__(self, path):
+        self.members = set()  # (archive path, member name)
+        self.objects = set()  # object files given to the linker
+        with open(path, encoding="utf-8", errors="replace") as lines:
+            section = "members"
+            for line in lines:
+                if line.startswith("Discarded input sections") or line.startswith(
+                        "Memory Configuration"):
+                    section = "rest"
+                if section == "members":
+                    match = re.match(r"^(\S+\.a)\(([^)]+)\)", line)
+                    if match:
+                        self.members.add((match.group(1), match.group(2)))
+                match = re.match(r"^LOAD (\S+\.(?:o|obj))$", line.strip())
+                if match:
+                    self.objects.add(match.group(1))
+
+    def archives(self):
+        return {archive for archive, _ in self.members}
+
+    def member_names(self, archive_name=None):
+        return {member for archive, member in self.members
+                if archive_name is None or os.path.basename(archive) == archive_name}
+
+
+def object_stem(member):
+    """adler32.c.obj -> adler32.c, the source file an object was compiled from."""
+    return re.sub(r"\.(obj|o)$", "", member)
+
+
+def attribution_entries(qt_source):
+    """Every qt_attribution.json entry of the Qt source, with the folder it describes."""
+    entries = []
+    for folder, _, files in os.walk(qt_source):
+        if "qt_attribution.json" not in files:
+            continue
+        with open(os.path.join(folder, "qt_attribution.json"), encoding="utf-8") as data:
+            # Qt's files hold raw line breaks inside strings; a repeated key's last value counts.
+            content = json.loads(data.read(), strict=False)
+        for entry in content if isinstance(content, list) else [content]:
+            relative = os.path.relpath(folder, qt_source)
+            entry["_folder"] = relative
+            entry["_path"] = os.path.normpath(os.path.join(relative, entry.get("Path", ".")))
+            entries.append(entry)
+    return sorted(entries, key=lambda entry: entry["Id"])
+
+
+def source_files(file_list, folder):
+    """The names of the source files under folder, from the Qt source's list of files."""
+    prefix = folder.rstrip("/") + "/"
+    return {os.path.basename(path) for path in file_list
+            if path.startswith(prefix) and path.endswith(SOURCE_SUFFIXES)}
+
+
+def entry_linked(entry, link_map, file_list, qt_archives):
+    included = INCLUDED_BY.get(entry["Id"])
+    bundled = next((archive for folder, archive in BUNDLED_ARCHIVES.items()
+                    if entry["_folder"].startswith(folder)), None)
+    if bundled:
+        members = link_map.member_names(bundled)
+    else:
+        members = set().union(*(link_map.member_names(os.path.basename(archive))
+                                for archive in qt_archives if "Bundled" not in archive))
+    stems = {object_stem(member) for member in members}
+    if included is not None:
+        return bool(stems & set(included))
+    names = source_files(file_list, entry["_path"])
+    for file in (entry.get("Files") or "").split():
+        names.add(os.path.basename(file))
+    return bool(stems & names)
+
+
+def spdx_licence(entry):
+    """The attribution's licence as an SPDX expression, with the texts of names SPDX lacks."""
+    identifier = entry.get("LicenseId") or entry.get("License") or "NOASSERTION"
+    identifier = re.sub(r"\b(or|and)\b", lambda match: match.group(1).upper(), identifier)
+    identifier = re.sub(r"\bGPL-2\.0\b(?!-)", "GPL-2.0-only", identifier)
+    tokens = re.split(r"\s+(AND|OR|WITH)\s+", identifier)
+    refs = {}
+    for index in range(0, len(tokens), 2):
+        token = tokens[index].strip("() ")
+        if not re.fullmatch(r"[A-Za-z0-9.+-]+", token):
+            ref = "LicenseRef-" + re.sub(r"[^A-Za-z0-9.-]+", "-", token).strip("-")
+            tokens[index] = tokens[index].replace(token, ref)
+            refs[ref] = token
+    return " ".join(tokens), refs
+
+
+def read_licence_file(qt_source, entry):
+    name = entry.get("LicenseFile")
+    if not name:
+        return ""
+    path = os.path.join(qt_source, entry["_folder"], name)
+    with open(path, encoding="utf-8", errors="replace") as text:
+        return text.read().strip()
+
+
+def qt_static(cache, qt_source, file_list, source_version, link_map):
+    """The static Qt linked into the program, with its third-party parts the link map shows."""
+    qt_prefix = os.path.realpath(os.path.join(cache["Qt6Core_DIR"], "../../.."))
+    qt_archives = {archive for archive in link_map.archives()
+                   if os.path.realpath(archive).startswith(qt_prefix + "/")}
+    download = source_uri("qt6-base", source_version)
+    package = DebianPackage("qt6-base", source_version, "qt6-base", source_version)
+    qt = Component(
+        key="Qt", name="Qt Base", version=qt_version(cache), licence=QT_LICENCE,
+        copyright="The Qt Company Ltd. and other contributors", supplier="Organization: Debian",
+        homepage="https://www.qt.io/", download=download,
+        source_info=f"built as a static library from Debian's qt6-base {source_version} "
+                    "source package",
+        purl=package.purl(), purpose="FRAMEWORK", relation="STATIC_LINK")
+    for entry in attribution_entries(qt_source):
+        if not entry_linked(entry, link_map, file_list, qt_archives):
+            continue
+        licence, refs = spdx_licence(entry)
+        text = read_licence_file(qt_source, entry)
+        upstream = entry.get("DownloadLocation") or entry.get("Homepage") or ""
+        qt.parts.append(Component(
+            key="Qt-" + re.sub(r"[^A-Za-z0-9.-]+", "-", entry["Id"]), name=entry["Name"],
+            version=entry.get("Version", "NOASSERTION"), licence=licence,
+            copyright=entry.get("Copyright", "NOASSERTION").strip(), homepage=entry.get(
+                "Homepage", ""), download=download,
+            source_info=f"part of Debian's qt6-base {source_version} source package, "
+                        f"{entry['_path']}" + (f"; upstream: {upstream}" if upstream else ""),
+            licence_texts={ref: text or name for ref, name in refs.items()},
+            purpose="LIBRARY", notice_text=text))
+    return qt
+
+
+# The licences of the compiler's and the system's runtime code linked into a program, by the
+# Debian source package of the archive or object, and where a package holds several, by file.
+RUNTIME_PARTS = [
+    # (source package, file name pattern, name, SPDX licence)
+    ("mingw-w64", r"libwinpthread\.a$", "winpthreads (POSIX threads for Windows)",
+     "MIT AND BSD-3-Clause"),
+    ("mingw-w64", r".", "mingw-w64 runtime (C runtime start-up and import libraries)",
+     "ZPL-2.1 AND LicenseRef-mingw-w64-runtime"),
+    ("gcc-mingw-w64", r".", "GCC runtime libraries (libstdc++, libgcc)",
+     "GPL-3.0-or-later WITH GCC-exception-3.1"),
+    ("gcc-12", r".", "GCC runtime libraries (libstdc++, libgcc)",
+     "GPL-3.0-or-later WITH GCC-exception-3.1"),
+    ("glibc", r".", "GNU C Library start-up code", "LGPL-2.1-or-later"),
+]
+
+RUNTIME_TEXTS = {
+    "LicenseRef-mingw-w64-runtime": "The parts of the mingw-w64 runtime not under the Zope "
+    "Public License 2.1 are in the public domain or under the permissive licences listed in "
+    "Debian's copyright file of mingw-w64-x86-64-dev (/usr/share/doc/mingw-w64-x86-64-dev/"
+    "copyright).",
+}
+
+
+def runtime(cache, link_map, qt_prefix):
+    """The compiler's and system's runtime code the link took, grouped as RUNTIME_PARTS says."""
+    build = os.path.realpath(cache["CMAKE_CACHEFILE_DIR"])
+    inputs = sorted(link_map.archives() | link_map.objects)
+    groups = {}
+    for path in inputs:
+        real = os.path.realpath(path)
+        if real.startswith(qt_prefix + "/") or real.startswith(build + "/") or not os.path.isabs(
+                real):
+            continue
+        package = package_of(path)
+        rule = next((rule for rule in RUNTIME_PARTS
+                     if rule[0] == package.source and re.search(rule[1], path)), None)
+        if rule is None:
+            raise SystemExit(f"sbom: {path} (from {package.source}) has no licence known here: "
+                             "add it to RUNTIME_PARTS")
+        groups.setdefault(rule[2], (rule, package, []))[2].append(os.path.basename(path))
+    parts = []
+    for name, (rule, package, files) in sorted(groups.items()):
+        part = from_debian("Runtime-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"), name,
+                           package, rule[3], "LIBRARY")
+        part.source_info += "; linked in: " + ", ".join(sorted(set(files)))
+        part.licence_texts = {ref: RUNTIME_TEXTS[ref] for ref in RUNTIME_TEXTS if ref in rule[3]}
+        part.relation = "STATIC_LINK"
+        parts.append(part)
+    return parts

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+"""Prints the notice of what the Windows program holds of others' work, each part with its licence
+in full: the parts of Qt and of the compiler's runtime that the link map shows linked in, the
+carried catalogue (the face's licence follows the notice in the installer and the zip).
+
+notice.py BUILD QT_SOURCE FILE_LIST QT_SOURCE_VERSION
+The arguments are those of sbom.py for a program linked against a static Qt. The texts come from
+Qt's source (each part's licence file) and from the Debian copyright files of the runtime's
+packages; packaging/windows/third-party.txt holds this notice, and the release checks it is the
+one the build gives.
+"""
+
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import components  # noqa: E402
+
+RULE = "-" * 78
+
+
+def dep5_paragraphs(path):
+    with open(path, encoding="utf-8") as text:
+        return [paragraph for paragraph in re.split(r"\n[ \t]*\n", text.read()) if paragraph.strip()]
+
+
+def dep5_field(paragraph, name):
+    match = re.search(rf"^{name}:[ \t]*(.*(?:\n[ \t].*)*)", paragraph, re.MULTILINE)
+    return match.group(1) if match else None
+
+
+def dep5_excerpt(path, prefixes, skip=()):
+    """The Files paragraphs of a Debian copyright file for files under prefixes, and the texts of
+    the licences they name without giving them."""
+    chosen, named, given = [], set(), set()
+    paragraphs = dep5_paragraphs(path)
+    for paragraph in paragraphs:
+        files = dep5_field(paragraph, "Files")
+        if files is None:
+            continue
+        patterns = files.split()
+        if not any(pattern.startswith(prefix) or pattern == prefix for pattern in patterns
+                   for prefix in prefixes) or any(pattern.startswith(s) for pattern in patterns
+                                                  for s in skip):
+            continue
+        chosen.append(paragraph.strip())
+        licence = dep5_field(paragraph, "License")
+        name, _, body = licence.partition("\n")
+        names = re.split(r"\s+(?:and|or)\s+", name.strip())
+        named.update(names)
+        if body.strip():
+            given.add(name.strip())
+    for paragraph in paragraphs:
+        licence = dep5_field(paragraph, "License")
+        if dep5_field(paragraph, "Files") is None and licence:
+            name = licence.partition("\n")[0].strip()
+            if name in named and name not in given:
+                chosen.append(paragraph.strip())
+    return "\n\n".join(chosen)
+
+
+def gcc_exception(path):
+    with open(path, encoding="utf-8") as text:
+        content = text.read()
+    start = content.index("GCC RUNTIME LIBRARY EXCEPTION")
+    end = content.index("requirements of the license of GCC.", start)
+    return content[start:end + len("requirements of the license of GCC.")]
+
+
+def copyright_file(package):
+    return f"/usr/share/doc/{package}/copyright"
+
+
+def runtime_text(part, package):
+    """The full licence text of one runtime part, from its Debian package's copyright file."""
+    if part.name.startswith("GCC runtime"):
+        return ("Under the GNU General Public License, version 3 (above), with this exception:\n\n"
+                + gcc_exception(copyright_file(package)))
+    if part.name.startswith("winpthreads"):
+        return dep5_excerpt(copyright_file(package), ["mingw-w64-libraries/winpthreads/"],
+                            skip=["mingw-w64-libraries/winpthreads/tests"])
+    if part.name.startswith("mingw-w64 runtime"):
+        return dep5_excerpt(copyright_file(package), ["*", "mingw-w64-crt/"])
+    raise SystemExit(f"notice: no licence text known for {part.name}")
+
+
+def entry(title, body):
+    return f"{RULE}\n{title}\n{RULE}\n\n{body.strip()}\n"
+
+
+def main(arguments):
+    if len(arguments) != 4:
+        raise SystemExit(__doc__)
+    build, qt_source, file_list_path, source_version = arguments
+    cache = components.cmake_cache(build)
+    maps = [os.path.join(folder, "zelmora.map") for folder, _, files in os.walk(build)
+            if "zelmora.map" in files]
+    with open(file_list_path, encoding="utf-8") as listing:
+        file_list = [line.strip().split("/", 1)[-1] for line in listing]
+    link_map = components.LinkMap(maps[0])
+    qt = components.qt_static(cache, qt_source, file_list, source_version, link_map)
+    qt_prefix = os.path.realpath(os.path.join(cache["Qt6Core_DIR"], "../../.."))
+    runtime = components.runtime(cache, link_map, qt_prefix)
+    catalogue = components.carried_files(cache)[1]
+    out = [
+        "Zelmora for Windows is one program file that holds parts of other free software. Each "
+        "part follows\nwith its version, where its source comes from and its licence in full.\n",
+        entry(f"Qt Base {qt.version}",
+              f"Copyright (C) {qt.copyright}.\n"
+              "Used under the GNU General Public License, version 3 (above), one of the "
+              "licences Qt is offered\nunder. Its source is Debian's qt6-base "
+              f"{source_version} source package; the program was built\nfrom it unchanged. "
+              "https://www.qt.io/ and https://sources.debian.org/src/qt6-base/"),
+    ]
+    for part in qt.parts:
+        version = f" {part.version}" if part.version != "NOASSERTION" else ""
+        text = part.notice_text or f"{part.licence}: {part.copyright}"
+        out.append(entry(f"{part.name}{version} (in Qt Base; {part.licence})",
+                         f"{part.copyright}\n\n{text}"))
+    for part in runtime:
+        out.append(entry(f"{part.name} {part.version} ({part.licence})",
+                         f"{part.source_info}.\n\n{runtime_text(part, part.debian_package)}"))
+    with open(os.path.join(qt_source, "LICENSES", "Qt-GPL-exception-1.0.txt"),
+              encoding="utf-8") as exception:
+        out.append(entry(f"{catalogue.name} {catalogue.version} ({catalogue.licence})",
+                         f"Copyright (C) {catalogue.copyright}\n{catalogue.source_info}.\n"
+                         "Under the GNU General Public License, version 3 (above), with this "
+                         f"exception:\n\n{exception.read()}"))
+    sys.stdout.write("\n".join(out))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

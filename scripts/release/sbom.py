@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+"""Writes the SPDX 2.3 bill of materials (JSON) of one release artefact.
+
+sbom.py ARTEFACT PURPOSE BUILD OUTPUT [QT_SOURCE FILE_LIST QT_SOURCE_VERSION]
+ARTEFACT is the file shipped, PURPOSE its SPDX package purpose (INSTALL, ARCHIVE), BUILD the
+build folder of the program in it. For a program linked against a static Qt, QT_SOURCE is the
+extracted qt_attribution.json and licence files of Qt's source, FILE_LIST that source's list of
+files and QT_SOURCE_VERSION the Debian source version Qt was built from. The document's time is
+SOURCE_DATE_EPOCH and its name space is made of the artefact's checksum, so that the same
+artefact always gets the same bill.
+"""
+
+import datetime
+import json
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import components  # noqa: E402
+
+
+def zelmora(cache, qt_parts):
+    root = cache["CMAKE_HOME_DIRECTORY"]
+    commit = subprocess.run(["git", "-C", root, "log", "-1", "--format=%H"], capture_output=True,
+                            text=True).stdout.strip()
+    program = components.Component(
+        key="Zelmora", name="Zelmora", version=cache["CMAKE_PROJECT_VERSION"],
+        licence="GPL-3.0-or-later", copyright="2026 Zelmora developers",
+        supplier="Organization: Zelmora developers",
+        source_info=f"built from the Zelmora source at commit {commit}" if commit
+        else "built from the Zelmora source", purpose="APPLICATION")
+    program.parts = components.carried_files(cache) + qt_parts
+    return program
+
+
+def nsis_stub():
+    package = components.debian_package("nsis")
+    stub = components.from_debian("NSIS", "NSIS installer stub (with its LZMA decompressor)",
+                                  package, "Zlib AND CPL-1.0", "LIBRARY",
+                                  copyright="Nullsoft and Contributors; Igor Pavlov")
+    stub.homepage = "https://nsis.sourceforge.io/"
+    return stub
+
+
+def package_json(component):
+    package = {
+        "name": component.name,
+        "SPDXID": "SPDXRef-" + component.key,
+        "versionInfo": component.version,
+        "supplier": component.supplier,
+        "downloadLocation": component.download,
+        "filesAnalyzed": False,
+        "licenseConcluded": component.licence,
+        "licenseDeclared": component.licence,
+        "copyrightText": component.copyright,
+        "primaryPackagePurpose": component.purpose,
+    }
+    if component.homepage.startswith("http"):
+        package["homepage"] = component.homepage
+    if component.source_info:
+        package["sourceInfo"] = component.source_info
+    if component.sha256:
+        package["checksums"] = [{"algorithm": "SHA256", "checksumValue": component.sha256}]
+    if component.purl:
+        package["externalRefs"] = [{"referenceCategory": "PACKAGE-MANAGER",
+                                    "referenceType": "purl", "referenceLocator": component.purl}]
+    return package
+
+
+def walk(component, packages, relationships, texts):
+    packages.append(package_json(component))
+    texts.update(component.licence_texts)
+    for part in component.parts:
+        relationships.append({"spdxElementId": "SPDXRef-" + component.key,
+                              "relationshipType": part.relation,
+                              "relatedSpdxElement": "SPDXRef-" + part.key})
+        walk(part, packages, relationships, texts)
+
+
+def document(artefact, purpose, program, extra):
+    name = os.path.basename(artefact)
+    digest = components.sha256_of(artefact)
+    shipped = components.Component(
+        key="Artefact", name=name, version=program.version, licence="NOASSERTION",
+        supplier="Organization: Zelmora developers", purpose=purpose, sha256=digest,
+        copyright="NOASSERTION", source_info="a release artefact of Zelmora")
+    shipped.parts = [program] + extra
+    packages, relationships, texts = [], [], {}
+    relationships.append({"spdxElementId": "SPDXRef-DOCUMENT", "relationshipType": "DESCRIBES",
+                          "relatedSpdxElement": "SPDXRef-Artefact"})
+    walk(shipped, packages, relationships, texts)
+    created = datetime.datetime.fromtimestamp(int(os.environ["SOURCE_DATE_EPOCH"]),
+                                              datetime.timezone.utc)
+    return {
+        "spdxVersion": "SPDX-2.3",
+        "dataLicense": "CC0-1.0",
+        "SPDXID": "SPDXRef-DOCUMENT",
+        "name": name,
+        "documentNamespace": f"https://zelmora.example.org/spdx/{name}-{digest}",
+        "creationInfo": {
+            "created": created.strftime("%Y-%m-%dT%H:%M:%SZ"),
+            "creators": ["Organization: Zelmora developers", "Tool: zelmora-release-sbom"],
+        },
+        "packages": packages,
+        "relationships": relationships,
+        "hasExtractedLicensingInfos": [
+            {"licenseId": ref, "extractedText": text} for ref, text in sorted(texts.items())],
+    }
+
+
+def main(arguments):
+    if len(arguments) not in (4, 7):
+        raise SystemExit(__doc__)
+    artefact, purpose, build, output = arguments[:4]
+    cache = components.cmake_cache(build)
+    maps = [os.path.join(folder, "zelmora.map") for folder, _, files in os.walk(build)
+            if "zelmora.map" in files]
+    if len(arguments) == 7:
+        if len(maps) != 1:
+            raise SystemExit(f"sbom: expected one zelmora.map in {build}, found {maps}")
+        qt_source, file_list_path, source_version = arguments[4:]
+        with open(file_list_path, encoding="utf-8") as listing:
+            # The list's paths begin with the source's top folder.
+            file_list = [line.strip().split("/", 1)[-1] for line in listing]
+        link_map = components.LinkMap(maps[0])
+        qt = components.qt_static(cache, qt_source, file_list, source_version, link_map)
+        qt_prefix = os.path.realpath(os.path.join(cache["Qt6Core_DIR"], "../../.."))
+        parts = [qt] + components.runtime(cache, link_map, qt_prefix)
+    else:
+        parts = [components.qt_shared(cache)]
+    program = zelmora(cache, parts)
+    extra = [nsis_stub()] if artefact.endswith("-setup.exe") else []
+    with open(output, "w", encoding="utf-8") as out:
+        json.dump(document(artefact, purpose, program, extra), out, indent=2, ensure_ascii=False)
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
