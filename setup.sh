@@ -38,8 +38,9 @@ portable_packages=(ninja-build dpkg-dev pkg-config xz-utils binutils util-linux 
     libdbus-1-dev libatspi2.0-dev)
 
 # What the release adds: git for the sources' time and the second build's copy, Python for the
-# bills of materials, zip, and xz for Qt's source.
-release_packages=(git python3 zip xz-utils)
+# bills of materials and SPDX's lists of licences they are checked against, zip, and xz for Qt's
+# source.
+release_packages=(git python3 node-spdx-license-ids node-spdx-exceptions zip xz-utils)
 
 step() { printf '== %s\n' "$*"; }
 

@@ -19,6 +19,9 @@ fail() {
 for tool in python3:python3 zip:zip sha256sum:coreutils dpkg-query:dpkg apt-get:apt; do
     command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
 done
+for list in spdx-license-ids spdx-exceptions; do
+    [ -f "/usr/share/nodejs/$list/index.json" ] || fail "SPDX's list $list is missing (install node-$list)"
+done
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 # zip keeps local times: the same moment must give the same bytes wherever the release is made.

@@ -6,6 +6,9 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The installer keeps no file times, so that the same files give the same installer; the installed
+; files carry the time of their installation.
+SetDateSave off
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"

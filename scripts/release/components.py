@@ -9,6 +9,8 @@ the linker took name the parts of Qt's own third-party code that are in the prog
 against the qt_attribution.json files of the Qt source) and the compiler's runtime libraries.
 """
 
+import functools
+import glob
 import hashlib
 import json
 import os
@@ -71,12 +73,14 @@ class DebianPackage:
 
     @property
     def upstream_version(self):
-        return re.sub(r"^\d+:", "", self.source_version).rsplit("-", 1)[0].split("+dfsg")[0]
+        """The version the package's own authors gave, without Debian's revision."""
+        return re.sub(r"^\d+:", "", self.version).rsplit("-", 1)[0].split("+dfsg")[0]
 
     def purl(self):
         return f"pkg:deb/debian/{self.source}@{self.source_version.replace('+', '%2B')}?arch=source"
 
 
+@functools.lru_cache(maxsize=None)
 def package_of(path):
     """The Debian package that installed path (resolving links the way dpkg recorded them)."""
     for candidate in (path, os.path.realpath(path)):
@@ -93,6 +97,7 @@ def debian_package(name):
     return DebianPackage(name, fields[0], fields[1], fields[2])
 
 
+@functools.lru_cache(maxsize=None)
 def source_uri(source, version):
     """Where apt fetches the source package's description (.dsc) from, or NOASSERTION."""
     result = subprocess.run(["apt-get", "source", "--print-uris", "--only-source",
@@ -160,11 +165,14 @@ INCLUDED_BY = {
     "rfc6234": ["qcryptographichash.cpp", "qmessageauthenticationcode.cpp"],
     "blake2": ["qcryptographichash.cpp", "qmessageauthenticationcode.cpp"],
     "siphash": ["qhash.cpp"],
-    "unicode-character-database": ["qchar.cpp"],
+    "unicode-character-database": ["qstring.cpp"],  # through qchar.cpp, which it includes
+    "grayraster": ["qgrayraster.c"],
     "unicode-cldr": ["qlocale.cpp", "qtimezoneprivate.cpp"],
     "pcre2-sljit": ["pcre2_jit_compile.c"],
     "aglfn": ["qfontsubset.cpp"],
     "icc-sRGB-color-profile": ["qpdf.cpp"],
+    "webgradients": ["qbrush.cpp"],
+    "libdbus-1-headers": ["qdbusconnection.cpp"],
 }
 
 # Qt's bundled libraries that are archives of their own, by the folder of their source.
@@ -174,6 +182,7 @@ BUNDLED_ARCHIVES = {
     "src/3rdparty/pcre2": "libQt6BundledPcre2.a",
     "src/3rdparty/harfbuzz-ng": "libQt6BundledHarfbuzz.a",
     "src/3rdparty/libjpeg": "libQt6BundledLibjpeg.a",
+    "src/3rdparty/zlib": "libQt6BundledZLIB.a",
 }
 
 SOURCE_SUFFIXES = (".c", ".cc", ".cpp", ".S")
@@ -205,6 +214,21 @@ class LinkMap:
     def member_names(self, archive_name=None):
         return {member for archive, member in self.members
                 if archive_name is None or os.path.basename(archive) == archive_name}
+
+
+def find_link_map(build):
+    """The program's link map: beside the program, at the top of its build folder or one below."""
+    maps = glob.glob(os.path.join(build, "zelmora.map")) + glob.glob(
+        os.path.join(build, "*", "zelmora.map"))
+    if len(maps) != 1:
+        raise SystemExit(f"sbom: expected one zelmora.map in {build}, found {maps}")
+    return LinkMap(maps[0])
+
+
+def read_file_list(path):
+    """The Qt source's list of files, without the source's top folder."""
+    with open(path, encoding="utf-8") as listing:
+        return [line.strip().split("/", 1)[-1] for line in listing]
 
 
 def object_stem(member):
@@ -248,8 +272,10 @@ def entry_linked(entry, link_map, file_list, qt_archives):
     stems = {object_stem(member) for member in members}
     if included is not None:
         return bool(stems & set(included))
-    names = source_files(file_list, entry["_path"])
-    for file in (entry.get("Files") or "").split():
+    # A third-party folder's own sources are compiled as they are; elsewhere the entry names its
+    # files.
+    names = source_files(file_list, entry["_path"]) if "3rdparty" in entry["_folder"] else set()
+    for file in (entry.get("Files") or "").replace(",", " ").split():
         names.add(os.path.basename(file))
     return bool(stems & names)
 
@@ -279,11 +305,15 @@ def read_licence_file(qt_source, entry):
         return text.read().strip()
 
 
+def qt_prefix(cache):
+    """The folder the Qt the program was built against is installed in."""
+    return os.path.realpath(os.path.join(cache["Qt6Core_DIR"], "../../.."))
+
+
 def qt_static(cache, qt_source, file_list, source_version, link_map):
     """The static Qt linked into the program, with its third-party parts the link map shows."""
-    qt_prefix = os.path.realpath(os.path.join(cache["Qt6Core_DIR"], "../../.."))
     qt_archives = {archive for archive in link_map.archives()
-                   if os.path.realpath(archive).startswith(qt_prefix + "/")}
+                   if os.path.realpath(archive).startswith(qt_prefix(cache) + "/")}
     download = source_uri("qt6-base", source_version)
     package = DebianPackage("qt6-base", source_version, "qt6-base", source_version)
     qt = Component(
@@ -315,7 +345,7 @@ def qt_static(cache, qt_source, file_list, source_version, link_map):
 # Debian source package of the archive or object, and where a package holds several, by file.
 RUNTIME_PARTS = [
     # (source package, file name pattern, name, SPDX licence)
-    ("mingw-w64", r"libwinpthread\.a$", "winpthreads (POSIX threads for Windows)",
+    ("mingw-w64", r"lib(win)?pthread\.a$", "winpthreads (POSIX threads for Windows)",
      "MIT AND BSD-3-Clause"),
     ("mingw-w64", r".", "mingw-w64 runtime (C runtime start-up and import libraries)",
      "ZPL-2.1 AND LicenseRef-mingw-w64-runtime"),
@@ -334,15 +364,15 @@ RUNTIME_TEXTS = {
 }
 
 
-def runtime(cache, link_map, qt_prefix):
+def runtime(cache, link_map):
     """The compiler's and system's runtime code the link took, grouped as RUNTIME_PARTS says."""
     build = os.path.realpath(cache["CMAKE_CACHEFILE_DIR"])
     inputs = sorted(link_map.archives() | link_map.objects)
     groups = {}
     for path in inputs:
+        # The program's own objects are named relative to its build folder.
         real = os.path.realpath(path)
-        if real.startswith(qt_prefix + "/") or real.startswith(build + "/") or not os.path.isabs(
-                real):
+        if not os.path.isabs(path) or real.startswith((qt_prefix(cache) + "/", build + "/")):
             continue
         package = package_of(path)
         rule = next((rule for rule in RUNTIME_PARTS

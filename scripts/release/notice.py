@@ -96,14 +96,10 @@ def main(arguments):
         raise SystemExit(__doc__)
     build, qt_source, file_list_path, source_version = arguments
     cache = components.cmake_cache(build)
-    maps = [os.path.join(folder, "zelmora.map") for folder, _, files in os.walk(build)
-            if "zelmora.map" in files]
-    with open(file_list_path, encoding="utf-8") as listing:
-        file_list = [line.strip().split("/", 1)[-1] for line in listing]
-    link_map = components.LinkMap(maps[0])
+    link_map = components.find_link_map(build)
+    file_list = components.read_file_list(file_list_path)
     qt = components.qt_static(cache, qt_source, file_list, source_version, link_map)
-    qt_prefix = os.path.realpath(os.path.join(cache["Qt6Core_DIR"], "../../.."))
-    runtime = components.runtime(cache, link_map, qt_prefix)
+    runtime = components.runtime(cache, link_map)
     catalogue = components.carried_files(cache)[1]
     out = [
         "Zelmora for Windows is one program file that holds parts of other free software. Each "
@@ -117,7 +113,8 @@ def main(arguments):
     ]
     for part in qt.parts:
         version = f" {part.version}" if part.version != "NOASSERTION" else ""
-        text = part.notice_text or f"{part.licence}: {part.copyright}"
+        # Parts without a licence file are in the public domain, their copyright line says so.
+        text = part.notice_text or f"Licence: {part.licence.removeprefix('LicenseRef-')}."
         out.append(entry(f"{part.name}{version} (in Qt Base; {part.licence})",
                          f"{part.copyright}\n\n{text}"))
     for part in runtime:

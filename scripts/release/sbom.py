@@ -49,7 +49,6 @@ def package_json(component):
     package = {
         "name": component.name,
         "SPDXID": "SPDXRef-" + component.key,
-        "versionInfo": component.version,
         "supplier": component.supplier,
         "downloadLocation": component.download,
         "filesAnalyzed": False,
@@ -58,6 +57,8 @@ def package_json(component):
         "copyrightText": component.copyright,
         "primaryPackagePurpose": component.purpose,
     }
+    if component.version != "NOASSERTION":
+        package["versionInfo"] = component.version
     if component.homepage.startswith("http"):
         package["homepage"] = component.homepage
     if component.source_info:
@@ -94,7 +95,7 @@ def document(artefact, purpose, program, extra):
     walk(shipped, packages, relationships, texts)
     created = datetime.datetime.fromtimestamp(int(os.environ["SOURCE_DATE_EPOCH"]),
                                               datetime.timezone.utc)
-    return {
+    spdx = {
         "spdxVersion": "SPDX-2.3",
         "dataLicense": "CC0-1.0",
         "SPDXID": "SPDXRef-DOCUMENT",
@@ -106,9 +107,36 @@ def document(artefact, purpose, program, extra):
         },
         "packages": packages,
         "relationships": relationships,
-        "hasExtractedLicensingInfos": [
-            {"licenseId": ref, "extractedText": text} for ref, text in sorted(texts.items())],
     }
+    if texts:
+        spdx["hasExtractedLicensingInfos"] = [
+            {"licenseId": ref, "extractedText": text} for ref, text in sorted(texts.items())]
+    return spdx
+
+
+# SPDX's own lists of licence and exception identifiers (Debian's node-spdx-license-ids and
+# node-spdx-exceptions).
+SPDX_LISTS = (
+    "/usr/share/nodejs/spdx-license-ids/index.json",
+    "/usr/share/nodejs/spdx-exceptions/index.json",
+)
+
+
+def check_licences(spdx):
+    """Every licence expression is made of identifiers SPDX knows or texts the document holds."""
+    with open(SPDX_LISTS[0], encoding="utf-8") as ids, open(SPDX_LISTS[1],
+                                                            encoding="utf-8") as exceptions:
+        known, known_exceptions = set(json.load(ids)), set(json.load(exceptions))
+    extracted = {info["licenseId"] for info in spdx.get("hasExtractedLicensingInfos", [])}
+    for package in spdx["packages"]:
+        tokens = package["licenseDeclared"].replace("(", " ").replace(")", " ").split()
+        for before, token in zip([""] + tokens, tokens):
+            if token in ("AND", "OR", "WITH", "NOASSERTION"):
+                continue
+            valid = (token in known_exceptions if before == "WITH"
+                     else token in known or token in extracted)
+            if not valid:
+                raise SystemExit(f"sbom: {package['name']}: {token} is no SPDX identifier")
 
 
 def main(arguments):
@@ -116,25 +144,20 @@ def main(arguments):
         raise SystemExit(__doc__)
     artefact, purpose, build, output = arguments[:4]
     cache = components.cmake_cache(build)
-    maps = [os.path.join(folder, "zelmora.map") for folder, _, files in os.walk(build)
-            if "zelmora.map" in files]
     if len(arguments) == 7:
-        if len(maps) != 1:
-            raise SystemExit(f"sbom: expected one zelmora.map in {build}, found {maps}")
-        qt_source, file_list_path, source_version = arguments[4:]
-        with open(file_list_path, encoding="utf-8") as listing:
-            # The list's paths begin with the source's top folder.
-            file_list = [line.strip().split("/", 1)[-1] for line in listing]
-        link_map = components.LinkMap(maps[0])
-        qt = components.qt_static(cache, qt_source, file_list, source_version, link_map)
-        qt_prefix = os.path.realpath(os.path.join(cache["Qt6Core_DIR"], "../../.."))
-        parts = [qt] + components.runtime(cache, link_map, qt_prefix)
+        qt_source, file_list, source_version = arguments[4:]
+        link_map = components.find_link_map(build)
+        qt = components.qt_static(cache, qt_source, components.read_file_list(file_list),
+                                  source_version, link_map)
+        parts = [qt] + components.runtime(cache, link_map)
     else:
         parts = [components.qt_shared(cache)]
     program = zelmora(cache, parts)
     extra = [nsis_stub()] if artefact.endswith("-setup.exe") else []
+    spdx = document(artefact, purpose, program, extra)
+    check_licences(spdx)
     with open(output, "w", encoding="utf-8") as out:
-        json.dump(document(artefact, purpose, program, extra), out, indent=2, ensure_ascii=False)
+        json.dump(spdx, out, indent=2, ensure_ascii=False)
         out.write("\n")
 
 
