@@ -11,12 +11,16 @@ set -euo pipefail
 folder=${1:?usage: $0 FOLDER}
 
 say() { printf 'qt-attributions: %s\n' "$*" >&2; }
+fail() {
+    say "$*"
+    exit 1
+}
 for tool in apt-get:apt apt-cache:apt tar:tar xz:xz-utils; do
-    command -v "${tool%%:*}" >/dev/null || { say "${tool%%:*} is missing (install ${tool#*:})"; exit 1; }
+    command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
 done
 
 version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
-[ -n "$version" ] || { say "no qt6-base source is known to apt (run scripts/qt-source.sh)"; exit 1; }
+[ -n "$version" ] || fail "no qt6-base source is known to apt (run scripts/qt-source.sh)"
 final=$folder/$version
 mkdir -p "$folder"
 if [ -f "$final/version" ]; then

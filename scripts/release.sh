@@ -20,7 +20,8 @@ for tool in python3:python3 zip:zip sha256sum:coreutils dpkg-query:dpkg apt-get:
     command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
 done
 for list in spdx-license-ids spdx-exceptions; do
-    [ -f "/usr/share/nodejs/$list/index.json" ] || fail "SPDX's list $list is missing (install node-$list)"
+    [ -f "/usr/share/nodejs/$list/index.json" ] \
+        || fail "SPDX's list $list is missing (install node-$list)"
 done
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
@@ -64,7 +65,8 @@ qt_args=("$attributions/source" "$attributions/files.txt" "$(cat "$attributions/
 step "the Windows notice of others' work, checked against the program's link map"
 python3 scripts/release/notice.py build-windows "${qt_args[@]}" >"$work/third-party.txt"
 diff -u packaging/windows/third-party.txt "$work/third-party.txt" >"$work/third-party.diff" \
-    || fail "packaging/windows/third-party.txt is not what the program holds: see $work/third-party.diff, take $work/third-party.txt"
+    || fail "packaging/windows/third-party.txt is not what the program holds" \
+        "(the differences: $work/third-party.diff; the notice it should be: $work/third-party.txt)"
 
 step "bills of materials"
 sbom() { python3 scripts/release/sbom.py "dist/$1" "$2" "${@:3:1}" "dist/$1.spdx.json" "${@:4}"; }

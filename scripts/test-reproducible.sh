@@ -22,7 +22,8 @@ version=$(sed -n 's/^project(zelmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 first=(build-package/zelmora_"$version"_amd64.deb build-windows/zelmora.exe
     build-windows/zelmora-"$version"-setup.exe)
 for file in "${first[@]}"; do
-    [ -f "$file" ] || fail "no $file: build it first (scripts/build-package.sh, scripts/windows-build.sh)"
+    [ -f "$file" ] \
+        || fail "no $file: build it first (scripts/build-package.sh, scripts/windows-build.sh)"
 done
 
 # The copy has no history: the sources' time is handed to it.

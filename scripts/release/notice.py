@@ -16,6 +16,8 @@ import os
 import re
 import sys
 
+# The scripts leave nothing in the tree: no compiled copy of the module beside them.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import components  # noqa: E402
 
@@ -24,7 +26,8 @@ RULE = "-" * 78
 
 def dep5_paragraphs(path):
     with open(path, encoding="utf-8") as text:
-        return [paragraph for paragraph in re.split(r"\n[ \t]*\n", text.read()) if paragraph.strip()]
+        paragraphs = re.split(r"\n[ \t]*\n", text.read())
+    return [paragraph for paragraph in paragraphs if paragraph.strip()]
 
 
 def dep5_field(paragraph, name):

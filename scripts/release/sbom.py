@@ -18,6 +18,8 @@ import os
 import subprocess
 import sys
 
+# The scripts leave nothing in the tree: no compiled copy of the module beside them.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import components  # noqa: E402
 
