@@ -27,7 +27,7 @@ done
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 # zip keeps local times: the same moment must give the same bytes wherever the release is made.
 export TZ=UTC LC_ALL=C.UTF-8
-version=$(sed -n 's/^project(zelmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(scripts/version.sh)
 work=build-release
 rm -rf dist "$work/zip"
 mkdir -p dist "$work"

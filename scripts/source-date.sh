@@ -4,8 +4,8 @@
 #
 # Prints the time that stands for the sources in everything built from them (SOURCE_DATE_EPOCH,
 # in seconds): the last commit's time, or, outside a git checkout, the release date in
-# CMakeLists.txt at midnight UTC. File times in the resources, the packages and the archives are
-# set to it, so that two builds of the same sources give the same bytes.
+# CMakeLists.txt at midnight UTC. The file times in the Debian package and the release's archives
+# are set to it, so that two builds of the same sources give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -18,7 +18,7 @@ for tool in git:git cmp:diffutils tar:tar; do
     command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
 done
 
-version=$(sed -n 's/^project(zelmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(scripts/version.sh)
 first=(build-package/zelmora_"$version"_amd64.deb build-windows/zelmora.exe
     build-windows/zelmora-"$version"-setup.exe)
 for file in "${first[@]}"; do

@@ -18,10 +18,8 @@ need ninja ninja-build
 need makensis nsis
 
 qt=$(scripts/static-qt.sh windows | tail -n 1)
-# The same sources give the same bytes: the sources' time stands for the resources' file times,
-# the build path is mapped away.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 printf '== cross-building for Windows in build-windows (Qt: %s)\n' "$qt"
+# The build path is mapped away, so that the same sources give the same bytes in any clone.
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
