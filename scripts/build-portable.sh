@@ -19,8 +19,12 @@ need xz xz-utils
 need strip binutils
 
 qt=$(scripts/static-qt.sh linux | tail -n 1)
+# The same sources give the same archive: the build path is mapped away, and the sources' time
+# (the last commit's) stands for every file time in it.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 printf '== building the portable program in build-portable (Qt: %s)\n' "$qt"
 cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-portable -j"$(nproc)"
 
@@ -33,6 +37,6 @@ cp packaging/linux/portable/install.sh "$stage/"
 cp LICENSE LICENSE.OFL packaging/linux/portable/third-party.txt "$stage/share/doc/zelmora/"
 cp -r packaging/linux/portable/licences "$stage/share/doc/zelmora/"
 printf '== packing %s.tar.xz\n' "$name"
-tar -C build-portable --sort=name --owner=0 --group=0 --numeric-owner -cf - "$name" \
-    | xz -9 >"$stage.tar.xz"
+tar -C build-portable --sort=name --owner=0 --group=0 --numeric-owner \
+    --mtime="@$SOURCE_DATE_EPOCH" --mode=go-w -cf - "$name" | xz -9 >"$stage.tar.xz"
 echo "$stage.tar.xz"

@@ -283,7 +283,7 @@ def entry_linked(entry, link_map, file_list, qt_archives):
 def spdx_licence(entry):
     """The attribution's licence as an SPDX expression, with the texts of names SPDX lacks."""
     identifier = entry.get("LicenseId") or entry.get("License") or "NOASSERTION"
-    identifier = re.sub(r"\b(or|and)\b", lambda match: match.group(1).upper(), identifier)
+    identifier = re.sub(r"\s(or|and)\s", lambda match: f" {match.group(1).upper()} ", identifier)
     identifier = re.sub(r"\bGPL-2\.0\b(?!-)", "GPL-2.0-only", identifier)
     tokens = re.split(r"\s+(AND|OR|WITH)\s+", identifier)
     refs = {}
