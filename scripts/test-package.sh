@@ -6,6 +6,8 @@
 # unpacked into a temporary folder, mapping its window on a virtual X screen of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
 folder=${1:-build-package}
 
 step() { printf '== %s\n' "$*"; }
@@ -91,15 +93,7 @@ done
 file "$work/root/usr/bin/zelmora" | grep -q ', stripped' || fail "the program is not stripped"
 
 step "the packaged program maps its window"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+start_xvfb "$work" 1024x768
 env -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" \
     "$work/root/usr/bin/zelmora" &
 program=$!

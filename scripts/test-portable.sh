@@ -11,6 +11,8 @@
 # end-to-end tests of the plain build in build, run against it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
 
 step() { printf '== %s\n' "$*"; }
 fail() {
@@ -73,14 +75,7 @@ glibc=$(objdump -T "$program" | grep -o 'GLIBC_[0-9.]*' | sort -u -V | tail -n 1
 echo "needs ${glibc/_/ } or later"
 
 # A virtual X screen of its own; Xvfb names its display once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.2
-done
-[ -s "$work/display" ] || fail "Xvfb named no display"
-DISPLAY=:$(cat "$work/display")
+start_xvfb "$work" 1280x1024
 # A desktop session's own runtime folder, which Qt looks for.
 XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -9,6 +9,8 @@
 # Needs build-windows from windows-build.sh and build/tests/tst_wine_e2e from the plain Linux build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
 
 step() { printf '== %s\n' "$*"; }
 fail() {
@@ -87,15 +89,7 @@ wineserver --wait
 
 # The installed program on a virtual screen of its own, on a display Xvfb finds free itself: its
 # window must come up.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+start_xvfb "$work" 1280x1024
 # Wine's desktop belongs to the display its server started with: a fresh one is started here.
 wineserver --wait
 wine "$folder/zelmora.exe" &
