@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -65,6 +66,7 @@ private slots:
     void captionsFit();
     void messagesFit_data();
     void messagesFit();
+    void toolkitWordsInRussian_data();
     void toolkitWordsInRussian();
     void silver();
     void startState();
@@ -301,16 +303,61 @@ void tst_Window::silver()
     QCOMPARE(mostFrequent(QRect(0, 150, 220, 50)), silver);
 }
 
-// The toolkit's own words come from the catalogue the program carries, whatever is installed.
+// The toolkit's own words come from the catalogue the program carries, whatever is installed,
+// cut down to what the window can show: every entry of every menu the window opens, submenus
+// included, must be in Russian.
+void tst_Window::toolkitWordsInRussian_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("page-count field") << u"edInput"_s;
+    QTest::newRow("first-side list") << u"side1"_s;
+    QTest::newRow("second-side list") << u"side2"_s;
+    QTest::newRow("a list's scroll bar") << u"side1.scrollbar"_s;
+}
+
 void tst_Window::toolkitWordsInRussian()
 {
+    QFETCH(QString, widget);
     WindowFixture window;
     QVERIFY(window.ok);
-    const std::unique_ptr<QMenu> menu(window->edInput->createStandardContextMenu());
-    QStringList words;
-    for (const QAction *action : menu->actions())
-        words << action->text();
-    QVERIFY2(words.join(u'|').contains(u"В&ставить\t"_s), qPrintable(words.join(u", ")));
+    const auto list = widget.section(u'.', 0, 0);
+    QWidget *target = window->findChild<QWidget *>(list);
+    QVERIFY(target);
+    if (widget.endsWith(u".scrollbar"_s))
+        target = qobject_cast<QPlainTextEdit *>(target)->verticalScrollBar();
+
+    // A menu the widget opens runs its own event loop: its entries are read from within it.
+    QStringList notRussian;
+    int entries = 0;
+    const std::function<void(const QMenu *)> read = [&](const QMenu *menu) {
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            ++entries;
+            const QString text = action->text().section(u'\t', 0, 0);
+            if (!std::any_of(text.begin(), text.end(), [](QChar c) {
+                    return c.script() == QChar::Script_Cyrillic;
+                }))
+                notRussian << text;
+            if (action->menu())
+                read(action->menu());
+        }
+    };
+    QTimer::singleShot(0, target, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            read(menu);
+            menu->close();
+        }
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &menuEvent);
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        read(menu);
+        menu->close();
+    }
+    QVERIFY(entries > 3);
+    QVERIFY2(notRussian.isEmpty(), qPrintable(notRussian.join(u", "_s)));
 }
 
 void tst_Window::startState()

@@ -121,13 +121,16 @@ def from_debian(key, name, package, licence, purpose, path=None, copyright="NOAS
 def carried_files(cache):
     """The face and Qt's catalogue, which the program carries in its resources."""
     face = cache["ZELMORA_STANDIN_FACE"]
-    catalogue = cache["ZELMORA_QT_CATALOGUE"]
+    catalogue = from_debian("Catalogue", "Qt's Russian catalogue (qtbase_ru.qm)",
+                            package_of(cache["ZELMORA_QT_CATALOGUE"]),
+                            "GPL-3.0-only WITH Qt-GPL-exception-1.0", "FILE",
+                            cache["ZELMORA_QT_CATALOGUE"], "The Qt Company Ltd.")
+    catalogue.source_info += ("; the program carries the messages of the contexts its window "
+                              "shows (scripts/trim-catalogue.py)")
     return [
         from_debian("Face", "Liberation Sans (regular)", package_of(face), "OFL-1.1", "FILE",
                     face, "2012 Red Hat, Inc.; 2010 Google Corporation"),
-        from_debian("Catalogue", "Qt's Russian catalogue (qtbase_ru.qm)", package_of(catalogue),
-                    "GPL-3.0-only WITH Qt-GPL-exception-1.0", "FILE", catalogue,
-                    "The Qt Company Ltd."),
+        catalogue,
     ]
 
 
