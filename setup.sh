@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 # What building and running need; the program carries Qt's Russian catalogue and the stand-in face
 # (from fonts-liberation2: on Debian 12 fonts-liberation is an older release under another licence).
 # Before Qt starts, the program asks the X server whether it answers (libxcb1-dev).
-run_packages=(cmake make g++ qt6-base-dev libxcb1-dev libgl-dev qt6-translations-l10n
+run_packages=(cmake make g++ python3 qt6-base-dev libxcb1-dev libgl-dev qt6-translations-l10n
     fonts-liberation fonts-liberation2)
 # What the tests add: a virtual X screen, the tools that drive it, a window manager, the one
 # family of faces the window test runs with a second time, and the accessibility bus with its
@@ -25,12 +25,12 @@ test_packages=(xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemo
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bin imagemagick)
 # What the Windows cross-build and its tests under Wine add; fonts-wine holds the faces a fresh Wine
 # prefix is given (only a Recommends of Wine's library).
-windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis wine wine64 fonts-wine
+windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev patch nsis wine wine64 fonts-wine
     imagemagick)
 # What the static Qt for Linux is built with (its X11, keyboard and accessibility headers), the
 # archive's compressor, and what its test reads the program with (binutils) and hides the system's
 # Qt with (util-linux's unshare).
-portable_packages=(ninja-build dpkg-dev pkg-config xz-utils binutils util-linux libx11-dev
+portable_packages=(ninja-build dpkg-dev patch pkg-config xz-utils binutils util-linux libx11-dev
     libx11-xcb-dev libxcb1-dev libxcb-cursor-dev libxcb-icccm4-dev libxcb-image0-dev
     libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-render0-dev
     libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev libxcb-xfixes0-dev

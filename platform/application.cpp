@@ -22,7 +22,10 @@ void initializeApplication()
     auto *translator = new QTranslator(qApp);
     if (translator->load(u":/qtbase_ru.qm"_s))
         QCoreApplication::installTranslator(translator);
+#ifndef Q_OS_WIN
+    // On Windows the windows show the icon the program file holds.
     QApplication::setWindowIcon(QIcon(u":/zelmora.png"_s));
+#endif
     // Task bars and docks find the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_ID));
 }

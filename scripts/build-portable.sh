@@ -23,7 +23,8 @@ qt=$(scripts/static-qt.sh linux | tail -n 1)
 # (the last commit's) stands for every file time in it.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 printf '== building the portable program in build-portable (Qt: %s)\n' "$qt"
-cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Configured afresh each time: a cache left from an earlier Qt would keep that Qt's paths.
+cmake --fresh -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-portable -j"$(nproc)"

@@ -5,13 +5,14 @@
 # static-qt.sh windows|linux: builds a static, trimmed Qt from Debian's own qt6-base source, for
 # 64-bit Windows (MinGW-w64) or for the portable Linux program, or takes it from its cache, and
 # prints the Qt folder as the last line of its output.
+# Debian's source gets the changes in scripts/qt-patches first: each says what it drops and why.
 # The cache lives outside the clone (ZELMORA_CACHE, by default ~/.cache/zelmora) under a key made of
-# the Qt source version, the configure options, the features switched off
+# the Qt source version, the patches, the configure options, the features switched off
 # (qt-features-off.txt), the compiler version and, for Windows, the toolchain file, so only the
 # first run on a machine pays. Under a lock, the leftovers of a build that was killed are removed;
 # a build happens in a temporary folder beside its final place and is moved in only when complete;
 # its build tree is deleted after the install.
-# Needs: dpkg-dev, ninja-build, qt6-base-dev (the host tools), a deb-src entry for qt6-base
+# Needs: dpkg-dev, ninja-build, patch, qt6-base-dev (the host tools), a deb-src entry for qt6-base
 # (scripts/qt-source.sh), and g++-mingw-w64-x86-64-posix for Windows or the X11 headers for Linux.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,18 +21,21 @@ target=${1:-}
 say() { printf 'static-qt: %s\n' "$*" >&2; }
 need() { command -v "$1" >/dev/null || { say "$1 is missing (install $2)"; exit 1; }; }
 
-# Options both builds share: no OpenGL, network, SQL, XML, printing, concurrency or tablets, Qt's
-# own copies of the libraries, and Debian's Qt 6.4 tools (moc, rcc, uic) instead of building them.
+# Options both builds share: no OpenGL, network, SQL, XML, regular expressions (so no PCRE2),
+# printing, concurrency or tablets, Qt's own copies of the libraries, and Debian's Qt 6.4 tools (moc, rcc, uic) instead of building them.
 common_options=(-static -release -optimize-size -nomake examples -nomake tests -qt-host-path /usr
     -no-opengl -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
     -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan -no-zstd -no-icu -qt-zlib
-    -qt-pcre -qt-libpng -no-libjpeg -qt-freetype)
+    -no-pcre -no-libjpeg)
 case "$target" in
 windows)
     need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
     toolchain=$here/cmake/mingw-w64-x86_64.cmake
     compiler=x86_64-w64-mingw32-g++-posix
-    options=(-static-runtime -xplatform win32-g++ -no-dbus -no-feature-direct2d1_1 -no-pkg-config)
+    # Windows draws text with its own fonts (no FreeType), and the window shows the icon the
+    # program file holds (no PNG).
+    options=(-static-runtime -xplatform win32-g++ -no-dbus -no-feature-direct2d1_1 -no-pkg-config
+        -no-freetype -no-libpng)
     ;;
 linux)
     need g++ g++
@@ -42,7 +46,7 @@ linux)
     # time for screen readers; none of Linux's other screens, input stacks or GTK.
     options=(-xcb -no-fontconfig -dbus-runtime -no-glib -no-gtk -no-libudev -no-evdev -no-libinput
         -no-mtdev -no-tslib -no-feature-linuxfb -no-feature-vnc -no-eglfs -no-kms -no-gbm
-        -no-directfb -no-feature-xcb-sm)
+        -no-directfb -no-feature-xcb-sm -qt-freetype -qt-libpng)
     ;;
 *)
     echo "usage: $0 windows|linux" >&2
@@ -52,6 +56,7 @@ esac
 need apt-get apt
 need dpkg-source dpkg-dev
 need ninja ninja-build
+need patch patch
 [ -x /usr/lib/qt6/libexec/moc ] || { say "Qt's host tools are missing (install qt6-base-dev)"; exit 1; }
 
 while read -r feature only; do
@@ -64,6 +69,7 @@ source_version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //
 [ -n "$source_version" ] || { say "no qt6-base source is known to apt (run scripts/qt-source.sh)"; exit 1; }
 key=$({
     echo "$source_version"
+    cat "$here"/scripts/qt-patches/*.patch
     echo "${configure_options[*]}"
     "$compiler" --version | head -n 1
     [ -z "$toolchain" ] || cat "$toolchain"
@@ -91,6 +97,10 @@ cd "$work"
 apt-get source --only-source qt6-base="$source_version" >source.log 2>&1 \
     || { cat source.log >&2; exit 1; }
 source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+for change in "$here"/scripts/qt-patches/*.patch; do
+    patch --directory="$source_dir" --strip=1 --quiet <"$change" \
+        || { say "$(basename "$change") does not apply to qt6-base $source_version"; exit 1; }
+done
 cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 if [ -n "$toolchain" ]; then
     # Qt's own toolchain file refers to the one it was built with for good: keep a copy in the cache.

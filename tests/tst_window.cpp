@@ -593,6 +593,9 @@ void tst_Window::applicationTitle()
 
 void tst_Window::icon()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the window shows the program file's icon: the end-to-end test looks at it");
+#endif
     WindowFixture window;
     QVERIFY(window.ok);
     const QIcon icon = window->windowIcon();

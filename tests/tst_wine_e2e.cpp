@@ -40,6 +40,7 @@ private slots:
     void conversionError();
     void exitByButton();
     void scalesWithScreenDpi();
+    void windowIcon();
 
 private:
     void startProgram();
@@ -200,6 +201,33 @@ void tst_WineEndToEnd::scalesWithScreenDpi()
     const QSize scaled = x.geometry(window).size(); // 710 x 455 by 1.5, half pixels rounded
     QVERIFY2(qAbs(scaled.width() - 1065) <= 1 && qAbs(scaled.height() - 683) <= 1,
              qPrintable(u"%1 x %2"_s.arg(scaled.width()).arg(scaled.height())));
+}
+
+// The window shows the icon the program file holds, which Wine hands on to X: pixel for pixel the
+// program's own 32 x 32 icon, not Windows' default one.
+void tst_WineEndToEnd::windowIcon()
+{
+    const auto shown = x.run(u"xprop"_s, { u"-id"_s, window, u"-notype"_s, u"-f"_s,
+                                           u"_NET_WM_ICON"_s, u"32c"_s, u" $0+"_s,
+                                           u"_NET_WM_ICON"_s });
+    QVERIFY(shown);
+    // "_NET_WM_ICON 32, 32, pixel, ..., 16, 16, pixel, ...": each icon's size, then its pixels.
+    const QStringList numbers = shown->section(u' ', 1).simplified().split(u", "_s);
+    qsizetype at = 0;
+    while (at + 1 < numbers.size() && numbers[at].toInt() != 32)
+        at += 2 + numbers[at].toLongLong() * numbers[at + 1].toLongLong();
+    QVERIFY2(at + 2 + 32 * 32 <= numbers.size() && numbers[at + 1].toInt() == 32,
+             qPrintable(shown->left(200)));
+    const QImage own = QImage(u":/zelmora.png"_s).convertToFormat(QImage::Format_ARGB32);
+    for (int pixel = 0; pixel < 32 * 32; ++pixel) {
+        const QRgb expected = own.pixel(pixel % 32, pixel / 32);
+        const QRgb seen = numbers[at + 2 + pixel].toUInt();
+        const bool bothClear = qAlpha(expected) == 0 && qAlpha(seen) == 0;
+        QVERIFY2(bothClear || seen == expected,
+                 qPrintable(u"pixel %1, %2: %3 instead of %4"_s.arg(pixel % 32).arg(pixel / 32)
+                                    .arg(seen, 8, 16, QChar(u'0'))
+                                    .arg(expected, 8, 16, QChar(u'0'))));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_WineEndToEnd)
