@@ -21,8 +21,9 @@ target=${1:-}
 say() { printf 'static-qt: %s\n' "$*" >&2; }
 need() { command -v "$1" >/dev/null || { say "$1 is missing (install $2)"; exit 1; }; }
 
-# Options both builds share: no OpenGL, network, SQL, XML, regular expressions (so no PCRE2),
-# printing, concurrency or tablets, Qt's own copies of the libraries, and Debian's Qt 6.4 tools (moc, rcc, uic) instead of building them.
+# Options both builds share: no OpenGL, network, SQL, XML, regular expressions (so no PCRE2; Linux
+# takes them back), printing, concurrency or tablets, Qt's own copies of the libraries, and
+# Debian's Qt 6.4 tools (moc, rcc, uic) instead of building them.
 common_options=(-static -release -optimize-size -nomake examples -nomake tests -qt-host-path /usr
     -no-opengl -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
     -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan -no-zstd -no-icu -qt-zlib
@@ -46,7 +47,7 @@ linux)
     # time for screen readers; none of Linux's other screens, input stacks or GTK.
     options=(-xcb -no-fontconfig -dbus-runtime -no-glib -no-gtk -no-libudev -no-evdev -no-libinput
         -no-mtdev -no-tslib -no-feature-linuxfb -no-feature-vnc -no-eglfs -no-kms -no-gbm
-        -no-directfb -no-feature-xcb-sm -qt-freetype -qt-libpng)
+        -no-directfb -no-feature-xcb-sm -qt-freetype -qt-libpng -qt-pcre)
     ;;
 *)
     echo "usage: $0 windows|linux" >&2
