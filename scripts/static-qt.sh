@@ -93,7 +93,7 @@ rm -rf "$cache"/qt-build-"$target".* "$final"
 
 work=$(mktemp -d "$cache/qt-build-$target.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-say "building Qt $source_version for $target in $work (about 25 minutes on two cores)"
+say "building Qt $source_version for $target in $work (about 9 minutes on two idle cores)"
 cd "$work"
 apt-get source --only-source qt6-base="$source_version" >source.log 2>&1 \
     || { cat source.log >&2; exit 1; }

@@ -8,8 +8,9 @@ menus and message box can show, not those of Qt's dialogs, networking or databas
 A .qm file is a 16-byte magic followed by blocks, each a tag byte, a 32-bit big-endian length and
 its data. The messages block holds the messages one after another, each a list of fields: a tag
 byte and a length and its bytes, but for the end tag (nothing more) and an old hash field (four
-bytes); the hashes block pairs each message's hash with its offset in the messages block. Kept messages are copied whole and the hashes of the
-dropped ones are left out; every other block is copied as it is."""
+bytes); the hashes block pairs each message's hash with its offset in the messages block. Kept
+messages are copied whole and the hashes of the dropped ones are left out; every other block is
+copied as it is."""
 import struct
 import sys
 
