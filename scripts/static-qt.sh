@@ -7,7 +7,7 @@
 # prints the Qt folder as the last line of its output.
 # Debian's source gets the changes in scripts/qt-patches first: each says what it drops and why.
 # The cache lives outside the clone (ZELMORA_CACHE, by default ~/.cache/zelmora) under a key made of
-# the Qt source version, the patches, the configure options, the features switched off
+# the Qt source version, the patches, the configure and CMake options, the features switched off
 # (qt-features-off.txt), the compiler version and, for Windows, the toolchain file, so only the
 # first run on a machine pays. Under a lock, the leftovers of a build that was killed are removed;
 # a build happens in a temporary folder beside its final place and is moved in only when complete;
@@ -68,10 +68,15 @@ configure_options=("${common_options[@]}" "${options[@]}")
 
 source_version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
 [ -n "$source_version" ] || { say "no qt6-base source is known to apt (run scripts/qt-source.sh)"; exit 1; }
+# CMake options beside configure's; the toolchain file's own copy is added below, its contents
+# being part of the key already.
+cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+[ -n "$toolchain" ] || cmake_options+=(-DQT_FORCE_FIND_TOOLS=ON)
 key=$({
     echo "$source_version"
     cat "$here"/scripts/qt-patches/*.patch
     echo "${configure_options[*]}"
+    echo "${cmake_options[*]}"
     "$compiler" --version | head -n 1
     [ -z "$toolchain" ] || cat "$toolchain"
 } | sha256sum | cut -c1-16)
@@ -102,14 +107,11 @@ for change in "$here"/scripts/qt-patches/*.patch; do
     patch --directory="$source_dir" --strip=1 --quiet <"$change" \
         || { say "$(basename "$change") does not apply to qt6-base $source_version"; exit 1; }
 done
-cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 if [ -n "$toolchain" ]; then
     # Qt's own toolchain file refers to the one it was built with for good: keep a copy in the cache.
     cached_toolchain=$cache/mingw-w64-x86_64-$key.cmake
     cp "$toolchain" "$cached_toolchain"
     cmake_options+=(-DCMAKE_TOOLCHAIN_FILE="$cached_toolchain")
-else
-    cmake_options+=(-DQT_FORCE_FIND_TOOLS=ON)
 fi
 
 mkdir build
