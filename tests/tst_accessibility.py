@@ -103,6 +103,29 @@ def check_labels(application):
     return failures
 
 
+def check_text_lookups(application):
+    """What is wrong with the empty field's answers to a screen reader's look-ups by character,
+    word, sentence and line: each must come, at every offset (a program that loops never answers)."""
+    fields = labelled_inputs(application)[1][FIELD_CAPTION]
+    if len(fields) != 1:
+        return ["the field's look-ups are not read: no one text is labelled '%s'" % FIELD_CAPTION]
+    text = fields[0].queryText()
+    boundaries = [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+                  pyatspi.TEXT_BOUNDARY_WORD_END, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+                  pyatspi.TEXT_BOUNDARY_SENTENCE_END, pyatspi.TEXT_BOUNDARY_LINE_START,
+                  pyatspi.TEXT_BOUNDARY_LINE_END]
+    for boundary in boundaries:
+        for offset in range(text.characterCount + 1):
+            for lookup in (text.getTextBeforeOffset, text.getTextAtOffset,
+                           text.getTextAfterOffset):
+                try:
+                    lookup(offset, boundary)
+                except Exception as error:  # a look-up that never answers times out
+                    return ["%s(%d, %s) on the empty field: %s"
+                            % (lookup.__name__, offset, boundary, error)]
+    return []
+
+
 def check_field_text(application, environment):
     """What is wrong with the field's text after "1", Right, "2": a blank between digits stays."""
     fields = labelled_inputs(application)[1][FIELD_CAPTION]
@@ -141,7 +164,8 @@ def main():
                   % (program_file, "still running" if program.poll() is None
                      else "ended with %d" % program.returncode))
             return 1
-        failures = check_labels(application) + check_field_text(application, environment)
+        failures = check_labels(application)
+        failures += check_text_lookups(application) + check_field_text(application, environment)
     finally:
         if program is not None:
             program.kill()

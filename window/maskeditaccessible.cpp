@@ -123,3 +123,37 @@ QString MaskEditAccessible::attributes(int, int *startOffset, int *endOffset) co
     *endOffset = characterCount();
     return QString();
 }
+
+// Qt's default look-ups would loop for ever over the blanks of the empty field: the pieces are
+// found here, where the search ends at the text's ends.
+QString MaskEditAccessible::piece(int offset, QAccessible::TextBoundaryType boundaryType,
+                                  PiecePlace place, int *startOffset, int *endOffset) const
+{
+    // By convention -2 stands for the cursor's position and -1 for the text's end.
+    if (offset == -2)
+        offset = cursorPosition();
+    else if (offset == -1)
+        offset = characterCount();
+    const TextPiece found = textPiece(field()->displayText(), offset, boundaryType, place);
+    *startOffset = found.start;
+    *endOffset = found.end;
+    return found.text;
+}
+
+QString MaskEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int *startOffset, int *endOffset) const
+{
+    return piece(offset, boundaryType, PiecePlace::Before, startOffset, endOffset);
+}
+
+QString MaskEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int *startOffset, int *endOffset) const
+{
+    return piece(offset, boundaryType, PiecePlace::At, startOffset, endOffset);
+}
+
+QString MaskEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int *startOffset, int *endOffset) const
+{
+    return piece(offset, boundaryType, PiecePlace::After, startOffset, endOffset);
+}

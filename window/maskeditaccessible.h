@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 
+#include "window/textpieces.h"
+
 class MaskEdit;
 
 // Qt's own description of a line edit reads its text without the blanks of empty positions, so
@@ -34,7 +36,15 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override;
 
 private:
     MaskEdit *field() const;
+    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, PiecePlace place,
+                  int *startOffset, int *endOffset) const;
 };
