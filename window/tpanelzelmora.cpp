@@ -11,6 +11,7 @@
 #include "window/autosize.h"
 #include "window/droplists.h"
 #include "window/frames.h"
+#include "window/screenreaders.h"
 
 TPanelzelmora *Panelzelmora = nullptr;
 
@@ -21,6 +22,7 @@ TPanelzelmora::TPanelzelmora(QWidget *parent) : QWidget(parent)
     applyAutoSize(this);
     applyDropDownLists(this);
     useEtchedFrames(this);
+    supportScreenReaders(this);
     controls = std::make_unique<WindowControls>(*this);
     Panelzelmora = this;
     Panel = controls->panel();

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// What screen readers are told of the window beyond Qt's own description of its controls.
+#pragma once
+
+class QWidget;
+
+// Each drop-down list's choice is told as it changes, and a text's cursor only once the focus in
+// that text has been told.
+void supportScreenReaders(QWidget *window);
