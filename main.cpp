@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "platform/application.h"
-#include "platform/centring.h"
 #include "platform/display.h"
 #include "platform/faces.h"
-#include "window/tpanelzelmora.h"
+#include "window/centring.h"
+#include "window/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     QApplication application(qtArgc, argv);
     releaseDisplay();
     initializeApplication();
-    TPanelzelmora window;
+    MainWindow window;
     showCentered(&window);
     return application.exec();
 }
