@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "missingtools.h"
 #include "windowfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -33,10 +34,7 @@ private:
 
 void tst_PrintOrder::initTestCase()
 {
-    for (const QString &tool : { u"qpdf"_s, u"pdftotext"_s }) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            QSKIP(qPrintable(tool + u" is not installed: ./setup.sh test installs it"_s));
-    }
+    SKIP_WITHOUT_TOOLS({ u"qpdf"_s, u"pdftotext"_s });
     QVERIFY(folder.isValid());
     initializeApplication();
 }
