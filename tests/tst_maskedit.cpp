@@ -257,11 +257,12 @@ void tst_MaskEdit::pasteFromMenu()
     QCOMPARE(field->maskedText(), u"7 5   "_s);
 }
 
-// Offscreen there is no selection clipboard: the end-to-end test clicks the middle button too.
+// Offscreen there is no selection clipboard: CTest runs this case again on Qt's X platform
+// (tst_maskedit_x11), and the end-to-end test clicks the middle button too.
 void tst_MaskEdit::pasteWithMiddleButton()
 {
     if (!QApplication::clipboard()->supportsSelection())
-        QSKIP("This platform has no selection clipboard");
+        QSKIP("This platform has no selection clipboard: tst_maskedit_x11 runs this case on X");
     WindowFixture window;
     QVERIFY(window.ok);
     MaskEdit *field = window.pageCountField();

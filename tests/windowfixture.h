@@ -27,6 +27,8 @@ public:
     {
         window = std::make_unique<MainWindow>();
         showCentered(window.get());
+        // Without a window manager on an X screen the window asks for the focus itself.
+        window->activateWindow();
         QApplication::setActiveWindow(window.get());
         ok = QTest::qWaitForWindowActive(window.get());
     }
