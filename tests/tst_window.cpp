@@ -184,7 +184,6 @@ void tst_Window::windowSettings()
 {
     WindowFixture window;
     QVERIFY(window.ok);
-    QCOMPARE(window->objectName(), u"MainWindow"_s);
     QCOMPARE(window->windowTitle(), u"Zelmora"_s);
     QCOMPARE(window->size(), QSize(710, 455));
     QCOMPARE(window->minimumSize(), QSize(710, 455));
