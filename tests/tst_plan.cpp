@@ -126,7 +126,7 @@ void tst_Plan::checks()
     const auto expected = LayoutModel::checkMessages(pageCount, size);
     if (!controlCharacters) { // the model reads only digits and blanks
         QVERIFY(expected);
-        QCOMPARE(expected->errb,
+        QCOMPARE(expected->line1,
                  line1); // the model agrees with the table before it judges listings
     }
     QString digits = pageCount;
@@ -289,8 +289,8 @@ void tst_Plan::everyRequestAgainstModel()
             for (ListingKind kind : { ListingKind::ByBooklets, ListingKind::WholeBook }) {
                 const Outcome outcome = layOut(pageCount, bookletSize, kind);
                 const MessageLines message = messageOf(outcome);
-                QVERIFY2(message.line1 == expected->errb && message.line2 == expected->errb1
-                                 && message.line3 == expected->errbukl,
+                QVERIFY2(message.line1 == expected->line1 && message.line2 == expected->line2
+                                 && message.line3 == expected->line3,
                          request);
                 const Listing listing = listingOf(outcome);
                 const auto model = LayoutModel::passes(*expected) ? modelListing(pages, size, kind)

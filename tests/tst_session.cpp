@@ -48,63 +48,65 @@ bool tst_Session::fieldIsSound() const
 
 void tst_Session::pressLayoutButton(QPushButton *button)
 {
-    const WindowFixture &panel = *window;
-    const QString pages = panel.pageCountField()->maskedText(),
-                  size = panel.bookletSizeList()->currentText();
+    const WindowFixture &controls = *window;
+    const QString pages = controls.pageCountField()->maskedText(),
+                  size = controls.bookletSizeList()->currentText();
     const auto expected = LayoutModel::checkMessages(pages, size);
     const ErrorBoxAnswer answer = clickAnsweringErrorBox(button);
     ++commands;
 
     QCOMPARE(answer.shown, !expected.has_value());
     const auto messages = expected.value_or(LayoutModel::Messages{});
-    QCOMPARE(panel.messageLine1()->text(), messages.errb);
-    QCOMPARE(panel.messageLine2()->text(), messages.errb1);
-    QCOMPARE(panel.messageLine3()->text(), messages.errbukl);
-    QVERIFY(panel.messageLine1()->text().isEmpty() || panel.messageLine3()->text().isEmpty());
+    QCOMPARE(controls.messageLine1()->text(), messages.line1);
+    QCOMPARE(controls.messageLine2()->text(), messages.line2);
+    QCOMPARE(controls.messageLine3()->text(), messages.line3);
+    QVERIFY(controls.messageLine1()->text().isEmpty() || controls.messageLine3()->text().isEmpty());
 
     LayoutModel::Listing listing;
     if (expected && LayoutModel::passes(*expected)) {
         const int count = pages.trimmed().toInt();
-        listing = button == panel.byBookletsButton() ? LayoutModel::byBooklets(count, size.toInt())
-                                                     : LayoutModel::wholeBook(count, size.toInt());
+        listing = button == controls.byBookletsButton()
+                ? LayoutModel::byBooklets(count, size.toInt())
+                : LayoutModel::wholeBook(count, size.toInt());
         ++listings;
     }
     errorBoxes += answer.shown;
-    QCOMPARE(WindowFixture::lines(panel.side1List()), listing.side1);
-    QCOMPARE(WindowFixture::lines(panel.side2List()), listing.side2);
+    QCOMPARE(WindowFixture::lines(controls.side1List()), listing.side1);
+    QCOMPARE(WindowFixture::lines(controls.side2List()), listing.side2);
 }
 
 void tst_Session::act()
 {
-    const WindowFixture &panel = *window;
+    const WindowFixture &controls = *window;
     const int choice = random.bounded(100);
     if (choice < 50) {
-        QTest::keyClick(panel.pageCountField(),
+        QTest::keyClick(controls.pageCountField(),
                         fieldKeys[random.bounded(int(std::size(fieldKeys)))]);
     } else if (choice < 60) {
         // A count that often makes a passing request, typed over the field, the rest deleted.
         const int size = 4 * (1 + random.bounded(15));
         const QString count = QString::number(size * (1 + random.bounded(12)));
-        panel.pageCountField()->home(false);
-        QTest::keyClicks(panel.pageCountField(), count);
+        controls.pageCountField()->home(false);
+        QTest::keyClicks(controls.pageCountField(), count);
         for (qsizetype rest = count.size(); rest < 6; ++rest)
-            QTest::keyClick(panel.pageCountField(), Qt::Key_Delete);
+            QTest::keyClick(controls.pageCountField(), Qt::Key_Delete);
     } else if (choice < 65) {
         static const QString pastes[] = {
             u"16"_s, u"1a2"_s, u" 8"_s, u"1234567"_s, u"-4"_s, u"x"_s
         };
         QApplication::clipboard()->setText(pastes[random.bounded(int(std::size(pastes)))]);
-        QTest::keyClick(panel.pageCountField(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(controls.pageCountField(), Qt::Key_V, Qt::ControlModifier);
     } else if (choice < 75) {
-        panel.bookletSizeList()->setCurrentIndex(random.bounded(panel.bookletSizeList()->count()));
+        controls.bookletSizeList()->setCurrentIndex(
+                random.bounded(controls.bookletSizeList()->count()));
     } else if (choice < 80) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : panel.get(),
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : controls.get(),
                         Qt::Key_Tab);
     } else if (choice < 84) {
-        QTest::mouseClick(panel.clearButton(), Qt::LeftButton);
-        QVERIFY(panel.pageCountField()->maskedText().isEmpty());
+        QTest::mouseClick(controls.clearButton(), Qt::LeftButton);
+        QVERIFY(controls.pageCountField()->maskedText().isEmpty());
     } else {
-        pressLayoutButton(choice < 92 ? panel.byBookletsButton() : panel.wholeBookButton());
+        pressLayoutButton(choice < 92 ? controls.byBookletsButton() : controls.wholeBookButton());
     }
     QVERIFY(fieldIsSound());
 }

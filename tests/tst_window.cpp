@@ -515,9 +515,9 @@ void tst_Window::outcomes()
         window.enter(positions, size);
         window.clearButton()->setFocus();
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(window.messageLine1()->text(), expected->errb);
-        QCOMPARE(window.messageLine2()->text(), expected->errb1);
-        QCOMPARE(window.messageLine3()->text(), expected->errbukl);
+        QCOMPARE(window.messageLine1()->text(), expected->line1);
+        QCOMPARE(window.messageLine2()->text(), expected->line2);
+        QCOMPARE(window.messageLine3()->text(), expected->line3);
         QCOMPARE(QApplication::focusWidget(), window.pageCountField());
         const auto listing = !listed                  ? LayoutModel::Listing()
                 : button == window.byBookletsButton() ? LayoutModel::byBooklets(pages, size.toInt())
