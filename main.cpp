@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/application.h"
 #include "platform/display.h"
 #include "platform/faces.h"
+#include "window/application.h"
 #include "window/centring.h"
 #include "window/mainwindow.h"
 

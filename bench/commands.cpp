@@ -16,7 +16,7 @@
 
 #include "bench/summary.h"
 #include "layout/plan.h"
-#include "platform/application.h"
+#include "window/application.h"
 #include "window/centring.h"
 #include "window/mainwindow.h"
 #include "window/maskedit.h"

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "platform/application.h"
+#include "window/application.h"
 #include "window/centring.h"
 #include "window/mainwindow.h"
 #include "window/maskedit.h"
