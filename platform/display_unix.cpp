@@ -81,10 +81,11 @@ QString reason(const QString &platform)
 }
 
 // Each platform Qt could not start closes its complaints with one message of this category: a
-// warning where Qt has no plugin for it, a note where the plugin found no display.
-bool closesFailedPlatform(const char *category)
+// warning where Qt has no plugin for it, a note where the plugin found no display. Its debugging
+// messages, where they are turned on, tell of other plugins.
+bool closesFailedPlatform(QtMsgType type, const char *category)
 {
-    return category && qstrcmp(category, "qt.qpa.plugin") == 0;
+    return type != QtDebugMsg && category && qstrcmp(category, "qt.qpa.plugin") == 0;
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -92,7 +93,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     // Qt ends the program after a fatal message: here only the search for a platform gives one.
     if (type == QtFatalMsg)
         refuse();
-    if (closesFailedPlatform(context.category)) {
+    if (closesFailedPlatform(type, context.category)) {
         const qsizetype failed = failedPlatforms++;
         if (type == QtWarningMsg && failed < triedPlatforms.size())
             platformsWithoutPlugin << platformName(triedPlatforms.at(failed));
@@ -124,7 +125,7 @@ void writeHeldMessages()
 {
     qsizetype firstKept = 0;
     for (qsizetype i = 0; i < heldMessages.size(); ++i) {
-        if (closesFailedPlatform(heldMessages.at(i).category))
+        if (closesFailedPlatform(heldMessages.at(i).type, heldMessages.at(i).category))
             firstKept = i + 1;
     }
     for (const HeldMessage &held : heldMessages.sliced(firstKept)) {
