@@ -3,30 +3,24 @@
 // Program entry: prepare the application, create the main window, run until it closes.
 #include <QApplication>
 
-#include <cstdio>
+#include <memory>
 
-#include "platform/application.h"
-#include "platform/centring.h"
 #include "platform/display.h"
 #include "platform/faces.h"
-#include "window/tpanelzelmora.h"
+#include "window/application.h"
+#include "window/centring.h"
+#include "window/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
-    const QString refusal = chooseDisplay();
-    if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "zelmora: %s\n", refusal.toUtf8().constData());
-        return 1;
-    }
     // The program takes no arguments: Qt sees only its name, so that none of Qt's own options
     // (-platform, -style, -geometry, -title, -reverse) changes it. Qt's environment variables
     // still apply.
     int qtArgc = argc > 0 ? 1 : 0;
     chooseFaceFolder();
-    QApplication application(qtArgc, argv);
-    releaseDisplay();
+    const std::unique_ptr<QApplication> application = createApplication(qtArgc, argv);
     initializeApplication();
-    TPanelzelmora window;
+    MainWindow window;
     showCentered(&window);
-    return application.exec();
+    return application->exec();
 }

@@ -10,15 +10,15 @@ cd "$(dirname "$0")"
 
 # What building and running need; the program carries Qt's Russian catalogue and the stand-in face
 # (from fonts-liberation2: on Debian 12 fonts-liberation is an older release under another licence).
-# Before Qt starts, the program asks the X server whether it answers (libxcb1-dev).
-run_packages=(cmake make g++ python3 qt6-base-dev libxcb1-dev libgl-dev qt6-translations-l10n
+run_packages=(cmake make g++ python3 qt6-base-dev libgl-dev qt6-translations-l10n
     fonts-liberation fonts-liberation2)
 # What the tests add: a virtual X screen, the tools that drive it, a window manager, the one
 # family of faces the window test runs with a second time, and the accessibility bus with its
 # Python client, through which the tests read what a screen reader gets; a Wayland compositor and
 # Qt's Wayland plugin, for the start in a Wayland session; qpdf and poppler-utils, which put a
-# document's pages into a copied printing order and read it back.
-test_packages=(xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemon at-spi2-core
+# document's pages into a copied printing order and read it back. The start-up benchmark, built
+# with the tests, talks to the X server itself (libxcb1-dev).
+test_packages=(libxcb1-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemon at-spi2-core
     python3-pyatspi weston qt6-wayland qpdf poppler-utils)
 # What building and checking the Debian package add, and what scripts/render-icons.sh draws the
 # package's icons with.

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // Command benchmark: the two layout commands on the largest request through the real window on the
-// offscreen platform, the same widget work alone, and the layout logic alone with no widgets.
+// offscreen platform, the same widget work alone, and the booklet plan alone with no widgets.
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
-#include <QStringList>
+#include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 
 #include <cstdio>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "bench/summary.h"
-#include "layout/listings.h"
-#include "layout/panel.h"
-#include "platform/application.h"
-#include "platform/centring.h"
-#include "window/tpanelzelmora.h"
-#include "window/windowcontrols.h"
+#include "layout/plan.h"
+#include "window/application.h"
+#include "window/centring.h"
+#include "window/mainwindow.h"
+#include "window/maskedit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,59 +29,8 @@ constexpr int WindowRuns = 400;
 constexpr int LogicRuns = 20000;
 constexpr int WarmUpRuns = 20;
 
-// One appended line and the memo it went to: 0 for side1, 1 for side2.
-using LineLog = std::vector<std::pair<int, QString>>;
-
-class FixedInput : public TextInput
-{
-public:
-    explicit FixedInput(const QString &value) : text(value) { }
-    QString Text() const override { return text; }
-    void SetFocus() override { }
-
-private:
-    QString text;
-};
-
-class NoCaption : public Caption
-{
-public:
-    void SetCaption(const QString &) override { }
-};
-
-class NoLines : public Lines
-{
-public:
-    void Clear() override { }
-    void Add(const QString &) override { }
-};
-
-class RecordedLines : public Lines
-{
-public:
-    RecordedLines(LineLog *target, int memoIndex) : log(target), memo(memoIndex) { }
-    void Clear() override
-    {
-        std::erase_if(*log, [this](const auto &e) { return e.first == memo; });
-    }
-    void Add(const QString &line) override { log->emplace_back(memo, line); }
-
-private:
-    LineLog *log;
-    int memo;
-};
-
-// The request as the window gives it, with outputs that go nowhere or into a log.
-struct StandIns
-{
-    FixedInput pages{ u"600"_s };
-    FixedInput size{ u"60"_s };
-    NoCaption caption;
-    PanelControls controls(Lines *side1, Lines *side2)
-    {
-        return { &pages, &size, &caption, &caption, &caption, side1, side2 };
-    }
-};
+const QString pageCount = u"600"_s;
+const QString bookletSize = u"60"_s;
 
 double timeUs(const std::function<void()> &work)
 {
@@ -91,59 +40,41 @@ double timeUs(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1000.0;
 }
 
-LineLog recordLines(void (*command)())
+Summary timed(int runs, const std::function<void()> &work)
 {
-    LineLog log;
-    StandIns standIns;
-    RecordedLines side1(&log, 0), side2(&log, 1);
-    PanelControls controls = standIns.controls(&side1, &side2);
-    PanelControls *saved = std::exchange(Panel, &controls);
-    command();
-    Panel = saved;
-    return log;
-}
-
-Summary logicAlone(void (*command)())
-{
-    StandIns standIns;
-    NoLines nowhere;
-    PanelControls controls = standIns.controls(&nowhere, &nowhere);
-    PanelControls *saved = std::exchange(Panel, &controls);
     std::vector<double> times;
-    for (int run = 0; run < WarmUpRuns + LogicRuns; ++run) {
-        const double us = timeUs(command);
+    for (int run = 0; run < WarmUpRuns + runs; ++run) {
+        const double us = timeUs(work);
         if (run >= WarmUpRuns)
             times.push_back(us);
     }
-    Panel = saved;
     return summarize(times);
 }
 
-// What the command does to the memos, and nothing else: both cleared, the same lines appended.
-void replayLines(TPanelzelmora &window, const LineLog &log)
+// What the command does to the lists, and nothing else: both cleared, the same lines appended
+// one by one, as the window appends them.
+void showLines(QPlainTextEdit *list, const QStringList &lines)
 {
-    MemoLines side1(window.side1), side2(window.side2);
-    side1.Clear();
-    side2.Clear();
-    for (const auto &[memo, line] : log)
-        (memo == 0 ? side1 : side2).Add(line);
-}
-
-QString memoText(const LineLog &log, int memo)
-{
-    QStringList lines;
-    for (const auto &[target, line] : log) {
-        if (target == memo)
-            lines.append(line);
+    list->clear();
+    for (const QString &line : lines) {
+        QTextCursor cursor(list->document());
+        cursor.movePosition(QTextCursor::End);
+        if (!list->document()->isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(line);
     }
-    return lines.join(u'\n');
 }
 
-bool memosHold(TPanelzelmora &window, const LineLog &log)
+struct Lists
 {
-    return window.side1->toPlainText() == memoText(log, 0)
-            && window.side2->toPlainText() == memoText(log, 1);
-}
+    QPlainTextEdit *side1, *side2;
+
+    bool hold(const Listing &listing) const
+    {
+        return side1->toPlainText() == listing.side1.join(u'\n')
+                && side2->toPlainText() == listing.side2.join(u'\n');
+    }
+};
 
 struct WindowFigures
 {
@@ -152,17 +83,19 @@ struct WindowFigures
 };
 
 // Runs the command and the widget work alone in turn; the events they leave are handled untimed.
-WindowFigures throughWindow(TPanelzelmora &window, void (TPanelzelmora::*handler)(QObject *),
-                            const LineLog &log)
+WindowFigures throughWindow(QPushButton *button, const Lists &lists, const Listing &listing)
 {
     WindowFigures figures;
     std::vector<double> command, widgets;
     for (int run = 0; run < WarmUpRuns + WindowRuns; ++run) {
-        const double c = timeUs([&] { (window.*handler)(&window); });
-        figures.sameOutput = figures.sameOutput && memosHold(window, log);
+        const double c = timeUs([&] { button->click(); });
+        figures.sameOutput = figures.sameOutput && lists.hold(listing);
         QCoreApplication::processEvents();
-        const double w = timeUs([&] { replayLines(window, log); });
-        figures.sameOutput = figures.sameOutput && memosHold(window, log);
+        const double w = timeUs([&] {
+            showLines(lists.side1, listing.side1);
+            showLines(lists.side2, listing.side2);
+        });
+        figures.sameOutput = figures.sameOutput && lists.hold(listing);
         QCoreApplication::processEvents();
         if (run >= WarmUpRuns) {
             command.push_back(c);
@@ -179,21 +112,21 @@ void printSummary(const Summary &s)
     std::printf("%9.1f [%9.1f %9.1f]", s.median, s.min, s.max);
 }
 
-void report(const char *name, TPanelzelmora &window, void (TPanelzelmora::*handler)(QObject *),
-            void (*command)())
+void report(const char *name, QPushButton *button, const Lists &lists, ListingKind kind)
 {
-    const LineLog log = recordLines(command);
-    const WindowFigures figures = throughWindow(window, handler, log);
-    const Summary logic = logicAlone(command);
+    const Listing listing = std::get<Listing>(layOut(pageCount, bookletSize, kind));
+    const WindowFigures figures = throughWindow(button, lists, listing);
+    const Summary logic = timed(LogicRuns, [kind] { layOut(pageCount, bookletSize, kind); });
     const double ratio = figures.command.median / figures.widgets.median;
     std::printf("%-30s", name);
     printSummary(figures.command);
     std::printf("  ");
     printSummary(figures.widgets);
     std::printf("  %6.3f  target <= 1.05 %s\n", ratio, ratio <= 1.05 ? "met" : "MISSED");
-    std::printf("%-30s%9.2f [%9.2f %9.2f] us, %zu lines%s\n",
-                "  logic alone, no widgets:", logic.median, logic.min, logic.max, log.size(),
-                figures.sameOutput ? "" : "  (MEMOS DIFFER FROM THE RECORDED LINES)");
+    std::printf("%-30s%9.2f [%9.2f %9.2f] us, %lld lines%s\n",
+                "  plan alone, no widgets:", logic.median, logic.min, logic.max,
+                static_cast<long long>(listing.side1.size() + listing.side2.size()),
+                figures.sameOutput ? "" : "  (LISTS DIFFER FROM THE PLAN'S LINES)");
 }
 
 } // namespace
@@ -204,22 +137,28 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     initializeApplication();
-    TPanelzelmora window;
+    MainWindow window;
     showCentered(&window);
     QApplication::setActiveWindow(&window);
     if (!QTest::qWaitForWindowActive(&window)) {
         std::fprintf(stderr, "bench_commands: the window did not become active\n");
         return 1;
     }
-    window.edInput->setText(u"600"_s);
-    window.sbukl->setCurrentIndex(window.sbukl->findText(u"60"_s));
+    auto *field = window.findChild<MaskEdit *>(u"pageCountField"_s);
+    auto *sizes = window.findChild<QComboBox *>(u"bookletSizeList"_s);
+    field->setText(pageCount);
+    sizes->setCurrentIndex(sizes->findText(bookletSize));
+    const Lists lists{ window.findChild<QPlainTextEdit *>(u"side1List"_s),
+                       window.findChild<QPlainTextEdit *>(u"side2List"_s) };
 
     std::printf(
             "Layout commands, 600 pages, 60 per booklet, real window on the offscreen platform\n"
             "%d runs each, interleaved with the widget work alone; median [min max] in us\n",
             WindowRuns);
     std::printf("%-30s%-31s  %-31s  %6s\n", "", "command", "widget work alone", "ratio");
-    report("whole book (bbResultClick)", window, &TPanelzelmora::bbResultClick, ListWholeBook);
-    report("by booklets (raschbuklClick)", window, &TPanelzelmora::raschbuklClick, ListByBooklets);
+    report("whole book", window.findChild<QPushButton *>(u"wholeBookButton"_s), lists,
+           ListingKind::WholeBook);
+    report("by booklets", window.findChild<QPushButton *>(u"byBookletsButton"_s), lists,
+           ListingKind::ByBooklets);
     return 0;
 }

@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// The two layout commands: the listing by booklets and the whole-book listing.
+// The two ways of cutting the sheet sides into lines: per booklet, and the whole book.
 #pragma once
 
-// Lists both sides booklet by booklet.
-void ListByBooklets();
+#include <QStringList>
 
-// Lists both sides of the whole book in numbered lines of limited length.
-void ListWholeBook();
+#include "layout/sheetsides.h"
+
+// The lines of the first-side and of the second-side list: a heading, then its page numbers.
+struct Listing
+{
+    QStringList side1, side2;
+};
+
+// One line per booklet, headed by the booklet's number.
+Listing listByBooklets(const SheetSides &sides, qint32 bookletSize);
+
+// Numbered lines of the whole book, each closing once the second side's text grows too long.
+Listing listWholeBook(const SheetSides &sides);

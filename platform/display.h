@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// Where the window is shown, chosen before the application starts.
+// Where the window is shown: the platforms Qt tries, and what the program says where none works.
 #pragma once
 
-#include <QString>
+#include <QApplication>
 
-// Chooses the platform Qt shows the window on. Where none can show it, returns why, in one line for
-// the user: Qt itself would end the program with an abort. Empty where the window can be shown.
-QString chooseDisplay();
+#include <memory>
 
-// Lets go of the connection the choice made to the display, once Qt has one of its own: an X server
-// whose last client leaves starts afresh, and refuses connections meanwhile, Qt's among them.
-void releaseDisplay();
+// Creates the application object, in which Qt chooses the platform that shows the window. Where
+// QT_QPA_PLATFORM names none, Qt is given its list: X first, also in a Wayland session that
+// serves X programs, then Wayland. Where no platform of the list can show the window, the program
+// says why in one line and ends with exit code 1, where Qt would abort; where one can, the
+// complaints of those tried before it are dropped and Qt's other messages written as usual.
+std::unique_ptr<QApplication> createApplication(int &argc, char **argv);

@@ -3,9 +3,7 @@
 // Where the window is shown, on Windows: its desktop always is a display.
 #include "platform/display.h"
 
-QString chooseDisplay()
+std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
 {
-    return QString();
+    return std::make_unique<QApplication>(argc, argv);
 }
-
-void releaseDisplay() { }

@@ -13,25 +13,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "missingtools.h"
 #include "xsession.h"
-
-// The first of the tools that is not installed, with the package that brings it; empty when all
-// are there.
-inline QString missingTool(const QStringList &tools)
-{
-    static const QHash<QString, QString> packages{
-        { QStringLiteral("Xvfb"), QStringLiteral("xvfb") },
-        { QStringLiteral("xwininfo"), QStringLiteral("x11-utils") },
-        { QStringLiteral("xprop"), QStringLiteral("x11-utils") },
-        { QStringLiteral("import"), QStringLiteral("imagemagick") },
-    };
-    for (const QString &tool : tools) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            return QStringLiteral("%1 is not installed (package %2; ./setup.sh test installs it)")
-                    .arg(tool, packages.value(tool, tool));
-    }
-    return QString();
-}
 
 // The program the tests start: the one ZELMORA_PROGRAM names, so that the same tests judge another
 // build of it, or else the one built with them.

@@ -95,7 +95,7 @@ inline Listing wholeBook(int pageCount, int bookletSize)
 
 struct Messages
 {
-    QString errb, errb1, errbukl;
+    QString line1, line2, line3;
 };
 
 // What the checks show for a page-count text (digits and blanks) and a booklet-size text.
@@ -126,7 +126,7 @@ inline std::optional<Messages> checkMessages(const QString &pages, const QString
 
 inline bool passes(const Messages &messages)
 {
-    return messages.errb.isEmpty() && messages.errbukl.isEmpty();
+    return messages.line1.isEmpty() && messages.line3.isEmpty();
 }
 
 } // namespace LayoutModel

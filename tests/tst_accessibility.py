@@ -11,7 +11,8 @@ import subprocess
 import sys
 import time
 
-SKIPPED = 77
+# A missing tool skips the test, but fails it under CI=true, where every tool must be installed.
+SKIPPED = 1 if os.environ.get("CI") == "true" else 77
 
 try:
     import pyatspi

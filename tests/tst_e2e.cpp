@@ -93,9 +93,7 @@ private:
 
 void tst_EndToEnd::initTestCase()
 {
-    const QString missing = missingTool({ u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xwininfo"_s });
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
+    SKIP_WITHOUT_TOOLS({ u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xwininfo"_s });
     QVERIFY2(x.start(), "Xvfb named no display");
     QCOMPARE(x.run(u"xdotool"_s, { u"getdisplaygeometry"_s }).value_or(QString()),
              u"1280 1024\n"_s);
@@ -381,9 +379,7 @@ void tst_EndToEnd::closeByWindowManager_data()
 void tst_EndToEnd::closeByWindowManager()
 {
     QFETCH(bool, closeBox);
-    const QString missing = missingTool({ u"openbox"_s, u"xprop"_s });
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
+    SKIP_WITHOUT_TOOLS({ u"openbox"_s, u"xprop"_s });
     WindowManager manager;
     QVERIFY2(manager.start(x, windowManagerSettings), "openbox did not take the screen");
     // The frame's widths (left, right, top, bottom) tell that the manager has taken the window.

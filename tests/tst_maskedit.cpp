@@ -123,12 +123,12 @@ void tst_MaskEdit::keys()
     WindowFixture window;
     QVERIFY(window.ok);
     QApplication::clipboard()->setText(clipboard);
-    QSignalSpy rejected(window->edInput, &QLineEdit::inputRejected);
+    QSignalSpy rejected(window.pageCountField(), &QLineEdit::inputRejected);
 
-    events.simulate(window->edInput);
+    events.simulate(window.pageCountField());
 
-    QCOMPARE(window->edInput->displayText(), shown);
-    QCOMPARE(window->edInput->maskedText(), text);
+    QCOMPARE(window.pageCountField()->displayText(), shown);
+    QCOMPARE(window.pageCountField()->maskedText(), text);
     QCOMPARE(rejected.count(), refused);
 }
 
@@ -153,7 +153,7 @@ void tst_MaskEdit::otherDigitsRefused()
 
     WindowFixture window;
     QVERIFY(window.ok);
-    MaskEdit *field = window->edInput;
+    MaskEdit *field = window.pageCountField();
     QTest::keyClicks(field, u"12"_s);
     QSignalSpy rejected(field, &QLineEdit::inputRejected);
 
@@ -200,7 +200,7 @@ void tst_MaskEdit::clickPlacesCursor()
     WindowFixture window;
     QVERIFY(window.ok);
     window.enter(positions, u"8"_s);
-    MaskEdit *field = window->edInput;
+    MaskEdit *field = window.pageCountField();
     QPoint at(field->width() - 3, field->height() / 2);
     if (clickAt >= 0) {
         // The middle of the stretch of the field where a click lands on that position.
@@ -213,7 +213,7 @@ void tst_MaskEdit::clickPlacesCursor()
         at.setX(xs.at(xs.size() / 2));
     }
     if (!focused)
-        window->raschbook->setFocus();
+        window.wholeBookButton()->setFocus();
 
     QTest::mouseClick(field, Qt::LeftButton, {}, at);
     QVERIFY(field->hasFocus());
@@ -238,7 +238,7 @@ void tst_MaskEdit::pasteFromMenu()
             [] { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false); });
     WindowFixture window;
     QVERIFY(window.ok);
-    MaskEdit *field = window->edInput;
+    MaskEdit *field = window.pageCountField();
     QApplication::clipboard()->setText(u"7.5"_s);
 
     QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
@@ -257,14 +257,15 @@ void tst_MaskEdit::pasteFromMenu()
     QCOMPARE(field->maskedText(), u"7 5   "_s);
 }
 
-// Offscreen there is no selection clipboard: the end-to-end test clicks the middle button too.
+// Offscreen there is no selection clipboard: CTest runs this case again on Qt's X platform
+// (tst_maskedit_x11), and the end-to-end test clicks the middle button too.
 void tst_MaskEdit::pasteWithMiddleButton()
 {
     if (!QApplication::clipboard()->supportsSelection())
-        QSKIP("This platform has no selection clipboard");
+        QSKIP("This platform has no selection clipboard: tst_maskedit_x11 runs this case on X");
     WindowFixture window;
     QVERIFY(window.ok);
-    MaskEdit *field = window->edInput;
+    MaskEdit *field = window.pageCountField();
     QApplication::clipboard()->setText(u"4b4"_s, QClipboard::Selection);
     QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(2, 5));
     QCOMPARE(field->maskedText(), u"4 4   "_s);
@@ -274,11 +275,11 @@ void tst_MaskEdit::focusDoesNotSelect()
 {
     WindowFixture window;
     QVERIFY(window.ok);
-    QTest::keyClicks(window->edInput, u"123"_s);
+    QTest::keyClicks(window.pageCountField(), u"123"_s);
     QTest::keyClick(window.get(), Qt::Key_Tab);
     QTest::keyClick(window.get(), Qt::Key_Backtab);
-    QVERIFY(window->edInput->hasFocus());
-    QVERIFY(!window->edInput->hasSelectedText());
+    QVERIFY(window.pageCountField()->hasFocus());
+    QVERIFY(!window.pageCountField()->hasSelectedText());
 }
 
 QTEST_MAIN(tst_MaskEdit)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "missingtools.h"
 #include "windowfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -33,10 +34,7 @@ private:
 
 void tst_PrintOrder::initTestCase()
 {
-    for (const QString &tool : { u"qpdf"_s, u"pdftotext"_s }) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            QSKIP(qPrintable(tool + u" is not installed: ./setup.sh test installs it"_s));
-    }
+    SKIP_WITHOUT_TOOLS({ u"qpdf"_s, u"pdftotext"_s });
     QVERIFY(folder.isValid());
     initializeApplication();
 }
@@ -119,12 +117,13 @@ void tst_PrintOrder::recipeKeepsOrder()
     WindowFixture window;
     QVERIFY(window.ok);
     window.enter(pages, size);
-    QTest::mouseClick(byBooklets ? window->raschbukl : window->raschbook, Qt::LeftButton);
+    QTest::mouseClick(byBooklets ? window.byBookletsButton() : window.wholeBookButton(),
+                      Qt::LeftButton);
 
     const QString book = folder.filePath(u"book%1.pdf"_s.arg(pages));
     if (!QFile::exists(book))
         QVERIFY(writeNumberedBook(book, pages.toInt()));
-    for (QPlainTextEdit *memo : { window->side1, window->side2 }) {
+    for (QPlainTextEdit *memo : { window.side1List(), window.side2List() }) {
         const QStringList lists = listLines(window.lines(memo));
         QVERIFY(!lists.isEmpty());
         const QString side = folder.filePath(memo->objectName() + u".pdf"_s);

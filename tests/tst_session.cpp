@@ -8,8 +8,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "layout/convert.h"
-#include "layout/request.h"
 #include "errorboxanswer.h"
 #include "layoutmodel.h"
 #include "windowfixture.h"
@@ -42,7 +40,7 @@ static const Qt::Key fieldKeys[] = {
 
 bool tst_Session::fieldIsSound() const
 {
-    const QString shown = (*window)->edInput->displayText();
+    const QString shown = window->pageCountField()->displayText();
     return shown.size() <= 6 && std::all_of(shown.begin(), shown.end(), [](QChar c) {
                return c == u' ' || (c >= u'0' && c <= u'9');
            });
@@ -50,62 +48,65 @@ bool tst_Session::fieldIsSound() const
 
 void tst_Session::pressLayoutButton(QPushButton *button)
 {
-    TPanelzelmora *panel = window->get();
-    const QString pages = panel->edInput->maskedText(), size = panel->sbukl->currentText();
+    const WindowFixture &controls = *window;
+    const QString pages = controls.pageCountField()->maskedText(),
+                  size = controls.bookletSizeList()->currentText();
     const auto expected = LayoutModel::checkMessages(pages, size);
     const ErrorBoxAnswer answer = clickAnsweringErrorBox(button);
     ++commands;
 
     QCOMPARE(answer.shown, !expected.has_value());
-    QVERIFY(State.Side1Pages.isEmpty() && State.Side2Pages.isEmpty());
     const auto messages = expected.value_or(LayoutModel::Messages{});
-    QCOMPARE(panel->errb->text(), messages.errb);
-    QCOMPARE(panel->errb1->text(), messages.errb1);
-    QCOMPARE(panel->errbukl->text(), messages.errbukl);
-    QVERIFY(panel->errb->text().isEmpty() || panel->errbukl->text().isEmpty());
+    QCOMPARE(controls.messageLine1()->text(), messages.line1);
+    QCOMPARE(controls.messageLine2()->text(), messages.line2);
+    QCOMPARE(controls.messageLine3()->text(), messages.line3);
+    QVERIFY(controls.messageLine1()->text().isEmpty() || controls.messageLine3()->text().isEmpty());
 
     LayoutModel::Listing listing;
     if (expected && LayoutModel::passes(*expected)) {
-        const int count = Trim(pages).toInt();
-        listing = button == panel->raschbukl ? LayoutModel::byBooklets(count, size.toInt())
-                                             : LayoutModel::wholeBook(count, size.toInt());
+        const int count = pages.trimmed().toInt();
+        listing = button == controls.byBookletsButton()
+                ? LayoutModel::byBooklets(count, size.toInt())
+                : LayoutModel::wholeBook(count, size.toInt());
         ++listings;
     }
     errorBoxes += answer.shown;
-    QCOMPARE(window->lines(panel->side1), listing.side1);
-    QCOMPARE(window->lines(panel->side2), listing.side2);
+    QCOMPARE(WindowFixture::lines(controls.side1List()), listing.side1);
+    QCOMPARE(WindowFixture::lines(controls.side2List()), listing.side2);
 }
 
 void tst_Session::act()
 {
-    TPanelzelmora *panel = window->get();
+    const WindowFixture &controls = *window;
     const int choice = random.bounded(100);
     if (choice < 50) {
-        QTest::keyClick(panel->edInput, fieldKeys[random.bounded(int(std::size(fieldKeys)))]);
+        QTest::keyClick(controls.pageCountField(),
+                        fieldKeys[random.bounded(int(std::size(fieldKeys)))]);
     } else if (choice < 60) {
         // A count that often makes a passing request, typed over the field, the rest deleted.
         const int size = 4 * (1 + random.bounded(15));
         const QString count = QString::number(size * (1 + random.bounded(12)));
-        panel->edInput->home(false);
-        QTest::keyClicks(panel->edInput, count);
+        controls.pageCountField()->home(false);
+        QTest::keyClicks(controls.pageCountField(), count);
         for (qsizetype rest = count.size(); rest < 6; ++rest)
-            QTest::keyClick(panel->edInput, Qt::Key_Delete);
+            QTest::keyClick(controls.pageCountField(), Qt::Key_Delete);
     } else if (choice < 65) {
         static const QString pastes[] = {
             u"16"_s, u"1a2"_s, u" 8"_s, u"1234567"_s, u"-4"_s, u"x"_s
         };
         QApplication::clipboard()->setText(pastes[random.bounded(int(std::size(pastes)))]);
-        QTest::keyClick(panel->edInput, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(controls.pageCountField(), Qt::Key_V, Qt::ControlModifier);
     } else if (choice < 75) {
-        panel->sbukl->setCurrentIndex(random.bounded(panel->sbukl->count()));
+        controls.bookletSizeList()->setCurrentIndex(
+                random.bounded(controls.bookletSizeList()->count()));
     } else if (choice < 80) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : panel,
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : controls.get(),
                         Qt::Key_Tab);
     } else if (choice < 84) {
-        QTest::mouseClick(panel->Clearer, Qt::LeftButton);
-        QVERIFY(panel->edInput->maskedText().isEmpty());
+        QTest::mouseClick(controls.clearButton(), Qt::LeftButton);
+        QVERIFY(controls.pageCountField()->maskedText().isEmpty());
     } else {
-        pressLayoutButton(choice < 92 ? panel->raschbukl : panel->raschbook);
+        pressLayoutButton(choice < 92 ? controls.byBookletsButton() : controls.wholeBookButton());
     }
     QVERIFY(fieldIsSound());
 }

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "layout/request.h"
-#include "layout/sides.h"
+#include "layout/sheetsides.h"
 #include "layoutmodel.h"
 
 class tst_Sides : public QObject
@@ -18,16 +17,7 @@ private slots:
     void examples_data();
     void examples();
     void everyPassingRequest();
-    void release();
 };
-
-static void build(int pageCount, int bookletSize)
-{
-    State.BookletSize = bookletSize;
-    State.BookletCount = pageCount / bookletSize;
-    State.HalfCount = pageCount / 2;
-    BuildSides();
-}
 
 void tst_Sides::examples_data()
 {
@@ -63,25 +53,23 @@ void tst_Sides::examples()
     QFETCH(QList<int>, side1);
     QFETCH(QList<int>, side2);
 
-    build(pages, size);
-    QCOMPARE(State.Side1Pages.size(), pages / 2);
-    QCOMPARE(State.Side2Pages.size(), pages / 2);
-    QCOMPARE(State.Side1Pages.mid(from, side1.size()), side1);
-    QCOMPARE(State.Side2Pages.mid(from, side2.size()), side2);
-    ReleaseSides();
+    const SheetSides sides = sheetSides(pages, size);
+    QCOMPARE(sides.first.size(), pages / 2);
+    QCOMPARE(sides.second.size(), pages / 2);
+    QCOMPARE(sides.first.mid(from, side1.size()), side1);
+    QCOMPARE(sides.second.mid(from, side2.size()), side2);
 }
 
 void tst_Sides::everyPassingRequest()
 {
-    // Fill the sequences with a larger request first: every entry must be written anew.
-    build(600, 60);
     for (int size = 4; size <= 60; size += 4) {
         for (int booklets = 1; booklets <= 10; ++booklets) {
             const int pages = size * booklets;
             const QByteArray request = QByteArray::number(pages) + '/' + QByteArray::number(size);
-            build(pages, size);
-            const QList<int> side1 = State.Side1Pages, side2 = State.Side2Pages;
-            QVERIFY2(side1.size() == pages / 2 && side2.size() == pages / 2, request);
+            const SheetSides sides = sheetSides(pages, size);
+            const QList<int> &side1 = sides.first, &side2 = sides.second;
+            const LayoutModel::Sides model = LayoutModel::sidesFor(pages, size);
+            QVERIFY2(side1 == model.first && side2 == model.second, request);
 
             const int h = size / 2;
             for (int p = 0; p < pages / 2; ++p) {
@@ -107,17 +95,6 @@ void tst_Sides::everyPassingRequest()
             QVERIFY2(LayoutModel::foldAndRead(side1, side2, size) == expected, request);
         }
     }
-    ReleaseSides();
-}
-
-void tst_Sides::release()
-{
-    build(40, 4);
-    ReleaseSides();
-    QVERIFY(State.Side1Pages.isEmpty());
-    QVERIFY(State.Side2Pages.isEmpty());
-    QCOMPARE(State.Side1Pages.capacity(), 0);
-    QCOMPARE(State.Side2Pages.capacity(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Sides)

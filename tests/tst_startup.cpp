@@ -44,9 +44,7 @@ private:
 
 void tst_Startup::initTestCase()
 {
-    const QString missing = missingTool({ u"Xvfb"_s, u"xdotool"_s, u"xwininfo"_s });
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
+    SKIP_WITHOUT_TOOLS({ u"Xvfb"_s, u"xdotool"_s, u"xwininfo"_s });
     QVERIFY2(x.start(), "Xvfb named no display");
 }
 

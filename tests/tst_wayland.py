@@ -16,7 +16,8 @@ import time
 
 import pyatspi
 
-SKIP = 77
+# A missing tool skips the test, but fails it under CI=true, where every tool must be installed.
+SKIP = 1 if os.environ.get("CI") == "true" else 77
 SOCKET = "wayland-zelmora"
 
 

@@ -21,11 +21,11 @@
 #include <utility>
 #include <stdexcept>
 
-#include "layout/request.h"
-#include "platform/applicationtitle.h"
-#include "platform/errorbox.h"
 #include "platform/faces.h"
+#include "window/applicationtitle.h"
+#include "window/errorbox.h"
 #include "errorboxanswer.h"
+#include "layoutmodel.h"
 #include "windowfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -43,7 +43,7 @@ public:
     {
         bindClick(button, this, &FailingWindow::fail);
     }
-    void fail(QObject *) { ++calls, failure(); }
+    void fail() { ++calls, failure(); }
     QPushButton *button;
     int calls = 0;
 
@@ -75,6 +75,11 @@ private slots:
     void wheelOnlyWhenFocused();
     void buttonKeys_data();
     void buttonKeys();
+    void outcomes_data();
+    void outcomes();
+    void conversionFailure();
+    void repeatAndStop();
+    void longListingShowsFirstLine();
     void clear_data();
     void clear();
     void activationRunsOnce();
@@ -95,30 +100,32 @@ void tst_Window::controls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
-    const QString window = u"Panelzelmora"_s;
-    const QString box = u"Outerinfo"_s;
+    const QString window = u"MainWindow"_s;
+    const QString box = u"sidesBox"_s;
     auto row = [](const QString &name, const char *kind, const QString &parent, QRect geometry,
                   const QString &text) {
         QTest::newRow(qPrintable(name))
                 << name << QString::fromLatin1(kind) << parent << geometry << text;
     };
-    row(u"LabelStr"_s, "QLabel", window, { 0, 8, 150, 13 }, u"Введите количество страниц:"_s);
-    row(u"errb"_s, "QLabel", window, { 1, 96, 224, 13 }, QString());
-    row(u"errb1"_s, "QLabel", window, { 1, 112, 224, 13 }, QString());
-    row(u"vybkolstrbukl"_s, "QLabel", window, { 0, 56, 207, 13 },
+    row(u"pageCountLabel"_s, "QLabel", window, { 0, 8, 150, 13 }, u"Введите количество страниц:"_s);
+    row(u"messageLine1"_s, "QLabel", window, { 1, 96, 224, 13 }, QString());
+    row(u"messageLine2"_s, "QLabel", window, { 1, 112, 224, 13 }, QString());
+    row(u"bookletSizeLabel"_s, "QLabel", window, { 0, 56, 207, 13 },
         u"Выберите количество страниц в буклете"_s);
-    row(u"errbukl"_s, "QLabel", window, { 1, 128, 224, 13 }, QString());
-    row(u"edInput"_s, "MaskEdit", window, { 1, 24, 48, 21 }, QString());
-    row(u"sbukl"_s, "QComboBox", window, { 1, 72, 40, 21 }, QString());
-    row(u"raschbook"_s, "QPushButton", window, { 96, 208, 131, 25 }, u"Разложить всю книгу"_s);
-    row(u"Clearer"_s, "QPushButton", window, { 8, 424, 75, 25 }, u"Очистить"_s);
-    row(u"Outerinfo"_s, "QGroupBox", window, { 232, 8, 473, 441 }, QString());
-    row(u"LabelSide1"_s, "QLabel", box, { 8, 8, 97, 13 }, u"1-я сторона листов"_s);
-    row(u"LabelSide2"_s, "QLabel", box, { 8, 224, 97, 13 }, u"2-я сторона листов"_s);
-    row(u"side1"_s, "QPlainTextEdit", box, { 8, 24, 457, 193 }, QString());
-    row(u"side2"_s, "QPlainTextEdit", box, { 8, 240, 457, 193 }, QString());
-    row(u"Quiter"_s, "QPushButton", window, { 152, 424, 75, 25 }, u"Выход"_s);
-    row(u"raschbukl"_s, "QPushButton", window, { 96, 240, 131, 25 }, u"Разложить по буклетам"_s);
+    row(u"messageLine3"_s, "QLabel", window, { 1, 128, 224, 13 }, QString());
+    row(u"pageCountField"_s, "MaskEdit", window, { 1, 24, 48, 21 }, QString());
+    row(u"bookletSizeList"_s, "QComboBox", window, { 1, 72, 40, 21 }, QString());
+    row(u"wholeBookButton"_s, "QPushButton", window, { 96, 208, 131, 25 },
+        u"Разложить всю книгу"_s);
+    row(u"clearButton"_s, "QPushButton", window, { 8, 424, 75, 25 }, u"Очистить"_s);
+    row(u"sidesBox"_s, "QGroupBox", window, { 232, 8, 473, 441 }, QString());
+    row(u"side1Label"_s, "QLabel", box, { 8, 8, 97, 13 }, u"1-я сторона листов"_s);
+    row(u"side2Label"_s, "QLabel", box, { 8, 224, 97, 13 }, u"2-я сторона листов"_s);
+    row(u"side1List"_s, "QPlainTextEdit", box, { 8, 24, 457, 193 }, QString());
+    row(u"side2List"_s, "QPlainTextEdit", box, { 8, 240, 457, 193 }, QString());
+    row(u"exitButton"_s, "QPushButton", window, { 152, 424, 75, 25 }, u"Выход"_s);
+    row(u"byBookletsButton"_s, "QPushButton", window, { 96, 240, 131, 25 },
+        u"Разложить по буклетам"_s);
 }
 
 void tst_Window::controls()
@@ -145,7 +152,7 @@ void tst_Window::controls()
     QString shown;
     if (auto *label = qobject_cast<QLabel *>(control)) {
         shown = label->text();
-        const bool message = name.startsWith(u"err"_s);
+        const bool message = name.startsWith(u"messageLine"_s);
         QCOMPARE(label->palette().color(QPalette::WindowText),
                  message ? QColor(Qt::red) : QColor(Qt::black));
         QCOMPARE(label->wordWrap(), false);
@@ -177,14 +184,12 @@ void tst_Window::windowSettings()
 {
     WindowFixture window;
     QVERIFY(window.ok);
-    QCOMPARE(window->objectName(), u"Panelzelmora"_s);
-    QCOMPARE(Panelzelmora, window.get());
     QCOMPARE(window->windowTitle(), u"Zelmora"_s);
     QCOMPARE(window->size(), QSize(710, 455));
     QCOMPARE(window->minimumSize(), QSize(710, 455));
     QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 192));
-    QCOMPARE(window->side1->palette().color(QPalette::Base),
+    QCOMPARE(window.side1List()->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Base));
 
     const QRect screen = window->screen()->availableGeometry();
@@ -242,8 +247,8 @@ void tst_Window::captionsFit()
         QVERIFY2(width <= button->width(), qPrintable(button->objectName()));
     }
     for (QLabel *label : window->findChildren<QLabel *>())
-        QVERIFY2(label->mapTo(window.get(), label->rect().topRight()).x() < window->Outerinfo->x()
-                         || label->parentWidget() == window->Outerinfo,
+        QVERIFY2(label->mapTo(window.get(), label->rect().topRight()).x() < window.sidesBox()->x()
+                         || label->parentWidget() == window.sidesBox(),
                  qPrintable(label->objectName()));
 }
 
@@ -268,9 +273,9 @@ void tst_Window::messagesFit()
     WindowFixture window;
     QVERIFY(window.ok);
     window.enter(positions, size);
-    QTest::mouseClick(window->raschbukl, Qt::LeftButton);
+    QTest::mouseClick(window.byBookletsButton(), Qt::LeftButton);
     int shown = 0;
-    for (QLabel *label : { window->errb, window->errb1, window->errbukl }) {
+    for (QLabel *label : { window.messageLine1(), window.messageLine2(), window.messageLine3() }) {
         shown += !label->text().isEmpty();
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                  qPrintable(label->text()));
@@ -298,7 +303,7 @@ void tst_Window::silver()
         const QRect area(label->mapTo(window.get(), QPoint()), label->size());
         QVERIFY2(mostFrequent(area) == silver, qPrintable(label->objectName()));
     }
-    const QRect between(window->Outerinfo->mapTo(window.get(), QPoint(8, 218)), QSize(457, 5));
+    const QRect between(window.sidesBox()->mapTo(window.get(), QPoint(8, 218)), QSize(457, 5));
     QCOMPARE(mostFrequent(between), silver);
     QCOMPARE(mostFrequent(QRect(0, 150, 220, 50)), silver);
 }
@@ -309,10 +314,10 @@ void tst_Window::silver()
 void tst_Window::toolkitWordsInRussian_data()
 {
     QTest::addColumn<QString>("widget");
-    QTest::newRow("page-count field") << u"edInput"_s;
-    QTest::newRow("first-side list") << u"side1"_s;
-    QTest::newRow("second-side list") << u"side2"_s;
-    QTest::newRow("a list's scroll bar") << u"side1.scrollbar"_s;
+    QTest::newRow("page-count field") << u"pageCountField"_s;
+    QTest::newRow("first-side list") << u"side1List"_s;
+    QTest::newRow("second-side list") << u"side2List"_s;
+    QTest::newRow("a list's scroll bar") << u"side1List.scrollbar"_s;
 }
 
 void tst_Window::toolkitWordsInRussian()
@@ -335,9 +340,8 @@ void tst_Window::toolkitWordsInRussian()
                 continue;
             ++entries;
             const QString text = action->text().section(u'\t', 0, 0);
-            if (!std::any_of(text.begin(), text.end(), [](QChar c) {
-                    return c.script() == QChar::Script_Cyrillic;
-                }))
+            if (!std::any_of(text.begin(), text.end(),
+                             [](QChar c) { return c.script() == QChar::Script_Cyrillic; }))
                 notRussian << text;
             if (action->menu())
                 read(action->menu());
@@ -364,22 +368,23 @@ void tst_Window::startState()
 {
     WindowFixture window;
     QVERIFY(window.ok);
-    QCOMPARE(QApplication::focusWidget(), window->edInput);
-    QCOMPARE(window->edInput->displayText(), u"      "_s);
-    QCOMPARE(window->sbukl->currentIndex(), -1);
-    QCOMPARE(window->sbukl->currentText(), QString());
-    for (QLabel *label : { window->errb, window->errb1, window->errbukl })
+    QCOMPARE(QApplication::focusWidget(), window.pageCountField());
+    QCOMPARE(window.pageCountField()->displayText(), u"      "_s);
+    QCOMPARE(window.bookletSizeList()->currentIndex(), -1);
+    QCOMPARE(window.bookletSizeList()->currentText(), QString());
+    for (QLabel *label : { window.messageLine1(), window.messageLine2(), window.messageLine3() })
         QVERIFY(label->text().isEmpty());
-    QVERIFY(window->side1->document()->isEmpty());
-    QVERIFY(window->side2->document()->isEmpty());
+    QVERIFY(window.side1List()->document()->isEmpty());
+    QVERIFY(window.side2List()->document()->isEmpty());
 }
 
 void tst_Window::tabOrder()
 {
     WindowFixture window;
     QVERIFY(window.ok);
-    const QStringList order{ u"sbukl"_s, u"raschbook"_s, u"Clearer"_s,   u"side1"_s,
-                             u"side2"_s, u"Quiter"_s,    u"raschbukl"_s, u"edInput"_s };
+    const QStringList order{ u"bookletSizeList"_s,  u"wholeBookButton"_s, u"clearButton"_s,
+                             u"side1List"_s,        u"side2List"_s,       u"exitButton"_s,
+                             u"byBookletsButton"_s, u"pageCountField"_s };
     QStringList forward, backward;
     for (int i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -391,14 +396,14 @@ void tst_Window::tabOrder()
     }
     QCOMPARE(forward, order);
     QCOMPARE(backward, QStringList(order.mid(order.size() - 1) + order.mid(0, order.size() - 1)));
-    QVERIFY(window->side1->toPlainText().isEmpty()); // Tab moved on instead of typing a tab
+    QVERIFY(window.side1List()->toPlainText().isEmpty()); // Tab moved on instead of typing a tab
 }
 
 void tst_Window::bookletSizeList()
 {
     WindowFixture window;
     QVERIFY(window.ok);
-    QComboBox *list = window->sbukl;
+    QComboBox *list = window.bookletSizeList();
     QStringList entries;
     for (int i = 0; i < list->count(); ++i)
         entries << list->itemText(i);
@@ -432,7 +437,7 @@ void tst_Window::wheelOnlyWhenFocused()
 {
     WindowFixture window;
     QVERIFY(window.ok);
-    QComboBox *list = window->sbukl;
+    QComboBox *list = window.bookletSizeList();
     const auto turn = [list] {
         const QPointF at(list->width() / 2, list->height() / 2);
         QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -442,7 +447,7 @@ void tst_Window::wheelOnlyWhenFocused()
 
     turn();
     QCOMPARE(list->currentIndex(), -1);
-    QCOMPARE(QApplication::focusWidget(), window->edInput);
+    QCOMPARE(QApplication::focusWidget(), window.pageCountField());
 
     list->setFocus();
     turn();
@@ -466,12 +471,132 @@ void tst_Window::buttonKeys()
 
     WindowFixture window;
     QVERIFY(window.ok);
-    QTest::mouseClick(window->raschbukl, Qt::LeftButton); // no input: the message appears
-    QVERIFY(!window->errb->text().isEmpty());
-    window->Clearer->setFocus();
-    QTest::keyClick(window->Clearer, Qt::Key(key));
-    QCOMPARE(window->errb->text().isEmpty(), pressed);
+    QTest::mouseClick(window.byBookletsButton(), Qt::LeftButton); // no input: the message appears
+    QVERIFY(!window.messageLine1()->text().isEmpty());
+    window.clearButton()->setFocus();
+    QTest::keyClick(window.clearButton(), Qt::Key(key));
+    QCOMPARE(window.messageLine1()->text().isEmpty(), pressed);
     QVERIFY(window->isVisible());
+}
+
+void tst_Window::outcomes_data()
+{
+    QTest::addColumn<QString>("positions");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("nothing entered") << u""_s << u""_s << false;
+    QTest::newRow("no booklet size") << u"16"_s << u""_s << false;
+    QTest::newRow("fewer pages than a booklet") << u"7"_s << u"8"_s << false;
+    QTest::newRow("pages to add") << u"9"_s << u"8"_s << false;
+    QTest::newRow("too many booklets") << u"88"_s << u"8"_s << false;
+    QTest::newRow("a listing") << u"16"_s << u"8"_s << true;
+    QTest::newRow("a listing from the third position") << u"  600"_s << u"60"_s << true;
+}
+
+// What each outcome shows, through the buttons: its message lines or both lists, the rest empty
+// after a listing from before, and the focus in the page-count field.
+void tst_Window::outcomes()
+{
+    QFETCH(QString, positions);
+    QFETCH(QString, size);
+    QFETCH(bool, listed);
+
+    WindowFixture window;
+    QVERIFY(window.ok);
+    const auto expected =
+            LayoutModel::checkMessages(positions.trimmed().isEmpty() ? QString() : positions, size);
+    QVERIFY(expected);
+    QCOMPARE(LayoutModel::passes(*expected), listed);
+    const int pages = positions.trimmed().toInt();
+    for (QPushButton *button : { window.byBookletsButton(), window.wholeBookButton() }) {
+        window.enter(u"16"_s, u"8"_s);
+        QTest::mouseClick(window.wholeBookButton(), Qt::LeftButton); // a listing to replace
+        window.enter(positions, size);
+        window.clearButton()->setFocus();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window.messageLine1()->text(), expected->line1);
+        QCOMPARE(window.messageLine2()->text(), expected->line2);
+        QCOMPARE(window.messageLine3()->text(), expected->line3);
+        QCOMPARE(QApplication::focusWidget(), window.pageCountField());
+        const auto listing = !listed                  ? LayoutModel::Listing()
+                : button == window.byBookletsButton() ? LayoutModel::byBooklets(pages, size.toInt())
+                                                      : LayoutModel::wholeBook(pages, size.toInt());
+        QCOMPARE(window.lines(window.side1List()), listing.side1);
+        QCOMPARE(window.lines(window.side2List()), listing.side2);
+    }
+}
+
+// A page count that is no number: the error box, the outputs empty, the inputs and the focus as
+// they were, and the next command works as usual.
+void tst_Window::conversionFailure()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    for (QPushButton *button : { window.byBookletsButton(), window.wholeBookButton() }) {
+        window.enter(u"16"_s, u"8"_s);
+        QTest::mouseClick(window.byBookletsButton(), Qt::LeftButton); // a listing to clear
+        window.enter(u"  1  2"_s, u"60"_s);
+        const QString shown = window.pageCountField()->displayText();
+        button->setFocus();
+
+        const ErrorBoxAnswer answer = clickAnsweringErrorBox(button);
+        QVERIFY(answer.shown);
+        QCOMPARE(answer.text, u"'1  2' is not a valid integer value."_s);
+        QCOMPARE(answer.caption, u"tst_window"_s);
+        QCOMPARE(answer.icon, QMessageBox::Critical);
+        QCOMPARE(window->focusWidget(), button);
+        for (QLabel *label : window.messageLines())
+            QVERIFY(label->text().isEmpty());
+        QVERIFY(window.side1List()->document()->isEmpty());
+        QVERIFY(window.side2List()->document()->isEmpty());
+        QCOMPARE(window.pageCountField()->displayText(), shown);
+        QCOMPARE(window.bookletSizeList()->currentText(), u"60"_s);
+    }
+
+    QTest::mouseClick(window.clearButton(), Qt::LeftButton);
+    window.enter(u"8"_s, u"4"_s);
+    QTest::mouseClick(window.wholeBookButton(), Qt::LeftButton);
+    QCOMPARE(window.lines(window.side1List()), QStringList({ u"Линия 1 : "_s, u"4,1,8,5"_s }));
+}
+
+// Each command empties the lists first: pressed twice, it shows its lines once; a refusal after a
+// listing shows only its message.
+void tst_Window::repeatAndStop()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    window.enter(u"40"_s, u"4"_s);
+    for (QPushButton *button : { window.byBookletsButton(), window.wholeBookButton() }) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QStringList first = window.lines(window.side1List()),
+                          second = window.lines(window.side2List());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window.lines(window.side1List()), first);
+        QCOMPARE(window.lines(window.side2List()), second);
+    }
+    window.enter(u"44"_s, u"4"_s);
+    QTest::mouseClick(window.byBookletsButton(), Qt::LeftButton);
+    QVERIFY(window.side1List()->document()->isEmpty());
+    QVERIFY(window.side2List()->document()->isEmpty());
+    QCOMPARE(window.messageLine3()->text(), u"11 буклетов, одумайтесь!!!"_s);
+}
+
+// The user copies a listing from its start: a listing longer than the list stays at its first line.
+void tst_Window::longListingShowsFirstLine()
+{
+    WindowFixture window;
+    QVERIFY(window.ok);
+    window.enter(u"600"_s, u"60"_s);
+    for (QPushButton *button : { window.byBookletsButton(), window.wholeBookButton() }) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (QPlainTextEdit *list : { window.side1List(), window.side2List() }) {
+            QVERIFY(list->verticalScrollBar()->maximum() > 0);
+            QCOMPARE(list->verticalScrollBar()->value(), 0);
+            QCOMPARE(list->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+        }
+    }
 }
 
 void tst_Window::clear_data()
@@ -494,36 +619,34 @@ void tst_Window::clear()
     WindowFixture window;
     QVERIFY(window.ok);
     if (!pages.isEmpty()) {
-        QTest::keyClicks(window->edInput, pages);
-        window->sbukl->setCurrentText(size);
-        QTest::mouseClick(window->raschbukl, Qt::LeftButton);
-        QCOMPARE(window->side1->document()->isEmpty(), !listed);
-        QCOMPARE(window->errb->text().isEmpty(), listed);
+        QTest::keyClicks(window.pageCountField(), pages);
+        window.bookletSizeList()->setCurrentText(size);
+        QTest::mouseClick(window.byBookletsButton(), Qt::LeftButton);
+        QCOMPARE(window.side1List()->document()->isEmpty(), !listed);
+        QCOMPARE(window.messageLine1()->text().isEmpty(), listed);
     }
-    window->sbukl->setFocus();
-    State.Side1Text = u"left over"_s;
+    window.bookletSizeList()->setFocus();
 
-    QTest::mouseClick(window->Clearer, Qt::LeftButton);
+    QTest::mouseClick(window.clearButton(), Qt::LeftButton);
 
-    for (QLabel *label : { window->errb, window->errb1, window->errbukl })
+    for (QLabel *label : { window.messageLine1(), window.messageLine2(), window.messageLine3() })
         QVERIFY(label->text().isEmpty());
-    QVERIFY(window->side1->document()->isEmpty());
-    QVERIFY(window->side2->document()->isEmpty());
-    QVERIFY(State.Side1Text.isEmpty());
-    QCOMPARE(window->edInput->displayText(), u"      "_s);
-    QCOMPARE(window->sbukl->currentText(), size);
-    QCOMPARE(QApplication::focusWidget(), window->edInput);
+    QVERIFY(window.side1List()->document()->isEmpty());
+    QVERIFY(window.side2List()->document()->isEmpty());
+    QCOMPARE(window.pageCountField()->displayText(), u"      "_s);
+    QCOMPARE(window.bookletSizeList()->currentText(), size);
+    QCOMPARE(QApplication::focusWidget(), window.pageCountField());
 
     // The user types the next count straight away, from the first position.
     QTest::keyClicks(QApplication::focusWidget(), u"24"_s);
-    QCOMPARE(window->edInput->displayText(), u"24    "_s);
+    QCOMPARE(window.pageCountField()->displayText(), u"24    "_s);
 }
 
 void tst_Window::activationRunsOnce()
 {
     WindowFixture window;
     QVERIFY(window.ok);
-    window->Quiter->setFocus();
+    window.exitButton()->setFocus();
 
     QWidget other;
     other.show();
@@ -532,7 +655,7 @@ void tst_Window::activationRunsOnce()
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
-    QCOMPARE(QApplication::focusWidget(), window->Quiter);
+    QCOMPARE(QApplication::focusWidget(), window.exitButton());
 }
 
 void tst_Window::errorBox_data()
@@ -618,15 +741,16 @@ void tst_Window::accessibility()
     WindowFixture window;
     QVERIFY(window.ok);
     window.enter(u"16"_s, u"8"_s);
-    QTest::mouseClick(window->raschbukl, Qt::LeftButton);
+    QTest::mouseClick(window.byBookletsButton(), Qt::LeftButton);
 
     const QList<std::tuple<QWidget *, QAccessible::Text, QString>> expected{
-        { window->LabelStr, QAccessible::Name, u"Введите количество страниц:"_s },
-        { window->raschbukl, QAccessible::Name, u"Разложить по буклетам"_s },
-        { window->Quiter, QAccessible::Name, u"Выход"_s },
-        { window->edInput, QAccessible::Value, u"16"_s },
-        { window->sbukl, QAccessible::Value, u"8"_s },
-        { window->side1, QAccessible::Value, u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s },
+        { window.pageCountLabel(), QAccessible::Name, u"Введите количество страниц:"_s },
+        { window.byBookletsButton(), QAccessible::Name, u"Разложить по буклетам"_s },
+        { window.exitButton(), QAccessible::Name, u"Выход"_s },
+        { window.pageCountField(), QAccessible::Value, u"16"_s },
+        { window.bookletSizeList(), QAccessible::Value, u"8"_s },
+        { window.side1List(), QAccessible::Value,
+          u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s },
     };
     for (const auto &[widget, kind, text] : expected) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -634,17 +758,19 @@ void tst_Window::accessibility()
         QCOMPARE(accessible->text(kind), text);
     }
 
-    const QList<std::pair<QWidget *, QLabel *>> captions{ { window->edInput, window->LabelStr },
-                                                          { window->sbukl, window->vybkolstrbukl },
-                                                          { window->side1, window->LabelSide1 },
-                                                          { window->side2, window->LabelSide2 } };
+    const QList<std::pair<QWidget *, QLabel *>> captions{
+        { window.pageCountField(), window.pageCountLabel() },
+        { window.bookletSizeList(), window.bookletSizeLabel() },
+        { window.side1List(), window.side1Label() },
+        { window.side2List(), window.side2Label() }
+    };
     for (const auto &[control, caption] : captions) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         const auto labels = accessible->relations(QAccessible::Label);
         QVERIFY2(labels.size() == 1 && labels.first().first->object() == caption,
                  qPrintable(control->objectName()));
         // The combo box names itself by its choice where the platform reads its label apart.
-        if (control != window->sbukl)
+        if (control != window.bookletSizeList())
             QCOMPARE(accessible->text(QAccessible::Name), caption->text());
         QVERIFY(!caption->text().contains(u'&'));
     }
@@ -656,7 +782,8 @@ void tst_Window::accessibleFieldText()
     WindowFixture window;
     QVERIFY(window.ok);
     window.enter(u"1 2"_s, u"8"_s);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window->edInput);
+    QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(window.pageCountField());
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QCOMPARE(accessible->text(QAccessible::Value), u"1 2"_s);
     QAccessibleTextInterface *text = accessible->textInterface();

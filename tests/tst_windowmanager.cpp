@@ -47,10 +47,8 @@ private:
 
 void tst_WindowManager::initTestCase()
 {
-    const QString missing = missingTool(
+    SKIP_WITHOUT_TOOLS(
             { u"Xvfb"_s, u"xdotool"_s, u"xprop"_s, u"xwininfo"_s, u"xclip"_s, u"openbox"_s });
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
     QVERIFY2(x.start(), "Xvfb named no display");
     QVERIFY2(manager.start(x, windowManagerSettings), "openbox did not take the screen");
 }

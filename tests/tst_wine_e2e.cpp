@@ -61,10 +61,8 @@ void tst_WineEndToEnd::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("ZELMORA_WINDOWS_EXE"))
         QSKIP("ZELMORA_WINDOWS_EXE names no program: scripts/test-windows.sh runs this test");
-    const QString missing = missingTool({ u"wine"_s, u"Xvfb"_s, u"xdotool"_s, u"xclip"_s,
-                                          u"xwininfo"_s, u"xprop"_s, u"openbox"_s, u"import"_s });
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
+    SKIP_WITHOUT_TOOLS({ u"wine"_s, u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xwininfo"_s, u"xprop"_s,
+                         u"openbox"_s, u"import"_s });
     QVERIFY2(x.start(), "Xvfb named no display");
     QVERIFY2(manager.start(x), "openbox did not take the screen");
 }
@@ -207,9 +205,9 @@ void tst_WineEndToEnd::scalesWithScreenDpi()
 // program's own 32 x 32 icon, not Windows' default one.
 void tst_WineEndToEnd::windowIcon()
 {
-    const auto shown = x.run(u"xprop"_s, { u"-id"_s, window, u"-notype"_s, u"-f"_s,
-                                           u"_NET_WM_ICON"_s, u"32c"_s, u" $0+"_s,
-                                           u"_NET_WM_ICON"_s });
+    const auto shown = x.run(u"xprop"_s,
+                             { u"-id"_s, window, u"-notype"_s, u"-f"_s, u"_NET_WM_ICON"_s, u"32c"_s,
+                               u" $0+"_s, u"_NET_WM_ICON"_s });
     QVERIFY(shown);
     // "_NET_WM_ICON 32, 32, pixel, ..., 16, 16, pixel, ...": each icon's size, then its pixels.
     const QStringList numbers = shown->section(u' ', 1).simplified().split(u", "_s);
@@ -224,7 +222,8 @@ void tst_WineEndToEnd::windowIcon()
         const QRgb seen = numbers[at + 2 + pixel].toUInt();
         const bool bothClear = qAlpha(expected) == 0 && qAlpha(seen) == 0;
         QVERIFY2(bothClear || seen == expected,
-                 qPrintable(u"pixel %1, %2: %3 instead of %4"_s.arg(pixel % 32).arg(pixel / 32)
+                 qPrintable(u"pixel %1, %2: %3 instead of %4"_s.arg(pixel % 32)
+                                    .arg(pixel / 32)
                                     .arg(seen, 8, 16, QChar(u'0'))
                                     .arg(expected, 8, 16, QChar(u'0'))));
     }

@@ -1,54 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// The real main window, created fresh for a test and shown active on the offscreen platform.
+// The real main window, created fresh for a test and shown active on the offscreen platform; its
+// controls are found by their names in the form, as a user finds them by their captions.
 // Tests call initializeApplication() once, in initTestCase(), as the program's start does.
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
-#include "platform/application.h"
-#include "platform/centring.h"
-#include "window/tpanelzelmora.h"
+#include "window/application.h"
+#include "window/centring.h"
+#include "window/mainwindow.h"
+#include "window/maskedit.h"
 
 class WindowFixture
 {
 public:
     WindowFixture()
     {
-        window = std::make_unique<TPanelzelmora>();
+        window = std::make_unique<MainWindow>();
         showCentered(window.get());
+        // Without a window manager on an X screen the window asks for the focus itself.
+        window->activateWindow();
         QApplication::setActiveWindow(window.get());
         ok = QTest::qWaitForWindowActive(window.get());
     }
 
+    QLabel *pageCountLabel() const { return control<QLabel>("pageCountLabel"); }
+    QLabel *bookletSizeLabel() const { return control<QLabel>("bookletSizeLabel"); }
+    QLabel *side1Label() const { return control<QLabel>("side1Label"); }
+    QLabel *side2Label() const { return control<QLabel>("side2Label"); }
+    MaskEdit *pageCountField() const { return control<MaskEdit>("pageCountField"); }
+    QComboBox *bookletSizeList() const { return control<QComboBox>("bookletSizeList"); }
+    QPushButton *wholeBookButton() const { return control<QPushButton>("wholeBookButton"); }
+    QPushButton *byBookletsButton() const { return control<QPushButton>("byBookletsButton"); }
+    QPushButton *clearButton() const { return control<QPushButton>("clearButton"); }
+    QPushButton *exitButton() const { return control<QPushButton>("exitButton"); }
+    QLabel *messageLine1() const { return control<QLabel>("messageLine1"); }
+    QLabel *messageLine2() const { return control<QLabel>("messageLine2"); }
+    QLabel *messageLine3() const { return control<QLabel>("messageLine3"); }
+    QList<QLabel *> messageLines() const
+    {
+        return { messageLine1(), messageLine2(), messageLine3() };
+    }
+    QPlainTextEdit *side1List() const { return control<QPlainTextEdit>("side1List"); }
+    QPlainTextEdit *side2List() const { return control<QPlainTextEdit>("side2List"); }
+    QGroupBox *sidesBox() const { return control<QGroupBox>("sidesBox"); }
+
     // Types the page count position by position (a blank skips one) and picks the booklet size.
     void enter(const QString &positions, const QString &size) const
     {
-        window->edInput->setText(QString());
-        window->edInput->setFocus();
-        window->edInput->home(false);
+        MaskEdit *field = pageCountField();
+        field->setText(QString());
+        field->setFocus();
+        field->home(false);
         for (const QChar c : positions) {
             if (c == u' ')
-                QTest::keyClick(window->edInput, Qt::Key_Right);
+                QTest::keyClick(field, Qt::Key_Right);
             else
-                QTest::keyClick(window->edInput, c.toLatin1());
+                QTest::keyClick(field, c.toLatin1());
         }
-        window->sbukl->setCurrentIndex(window->sbukl->findText(size));
+        bookletSizeList()->setCurrentIndex(bookletSizeList()->findText(size));
     }
 
-    QStringList lines(QPlainTextEdit *memo) const
+    static QStringList lines(QPlainTextEdit *list)
     {
-        return memo->document()->isEmpty() ? QStringList() : memo->toPlainText().split(u'\n');
+        return list->document()->isEmpty() ? QStringList() : list->toPlainText().split(u'\n');
     }
 
-    TPanelzelmora *operator->() const { return window.get(); }
-    TPanelzelmora *get() const { return window.get(); }
+    MainWindow *operator->() const { return window.get(); }
+    MainWindow *get() const { return window.get(); }
     bool ok = false;
 
 private:
-    std::unique_ptr<TPanelzelmora> window;
+    template <class Control>
+    Control *control(const char *name) const
+    {
+        auto *found = window->findChild<Control *>(QLatin1StringView(name));
+        Q_ASSERT(found);
+        return found;
+    }
+
+    std::unique_ptr<MainWindow> window;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// The window's first activation and the handler bound to it.
-#include "platform/firstactivation.h"
+// The window's first activation.
+#include "window/firstactivation.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // Showing a window centred on its screen.
-#include "platform/centring.h"
+#include "window/centring.h"
 
 #include <QEvent>
 #include <QScreen>

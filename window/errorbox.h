@@ -15,8 +15,8 @@ void showErrorBox(QWidget *window, const QString &message);
 void runHandler(QWidget *window, const std::function<void()> &handler);
 
 template <class Window>
-void bindClick(QAbstractButton *button, Window *window, void (Window::*handler)(QObject *))
+void bindClick(QAbstractButton *button, Window *window, void (Window::*handler)())
 {
     QObject::connect(button, &QAbstractButton::clicked, window,
-                     [=] { runHandler(window, [=] { (window->*handler)(button); }); });
+                     [=] { runHandler(window, [=] { (window->*handler)(); }); });
 }

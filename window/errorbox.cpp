@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // The error box, and the binding of clicks to handlers whose errors it shows.
-#include "platform/errorbox.h"
+#include "window/errorbox.h"
 
 #include <QMessageBox>
 
 #include <exception>
 
-#include "platform/applicationtitle.h"
+#include "window/applicationtitle.h"
+#include "window/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +27,6 @@ void runHandler(QWidget *window, const std::function<void()> &handler)
     } catch (const std::exception &error) {
         showErrorBox(window, QString::fromUtf8(error.what()));
     } catch (...) {
-        showErrorBox(window, u"Непредвиденная ошибка: команда не выполнена"_s);
+        showErrorBox(window, unexpectedErrorMessage());
     }
 }

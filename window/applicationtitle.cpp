@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // The application title, taken from the executable's file name.
-#include "platform/applicationtitle.h"
+#include "window/applicationtitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

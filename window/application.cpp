@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // What the application sets up before its window is created.
-#include "platform/application.h"
+#include "window/application.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTranslator>
 
 #include "platform/faces.h"
+#include "platform/windowicon.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,10 +22,5 @@ void initializeApplication()
     auto *translator = new QTranslator(qApp);
     if (translator->load(u":/qtbase_ru.qm"_s))
         QCoreApplication::installTranslator(translator);
-#ifndef Q_OS_WIN
-    // On Windows the windows show the icon the program file holds.
-    QApplication::setWindowIcon(QIcon(u":/zelmora.png"_s));
-#endif
-    // Task bars and docks find the desktop entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_ID));
+    useProgramIcon();
 }

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// The icon the program's windows show.
+#pragma once
+
+// Gives the application's windows the program's icon, and names the desktop entry that task bars
+// show them by, where the system takes these from the program; on Windows the windows show the
+// icon the program file holds.
+void useProgramIcon();

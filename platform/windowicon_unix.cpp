@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// The icon the program's windows show, on Linux: the one carried in the program's resources, and
+// the desktop entry's.
+#include "platform/windowicon.h"
+
+#include <QApplication>
+#include <QIcon>
+
+using namespace Qt::StringLiterals;
+
+void useProgramIcon()
+{
+    QApplication::setWindowIcon(QIcon(u":/zelmora.png"_s));
+    // Task bars and docks find the desktop entry, and the icon it names, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_ID));
+}

@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+# The one-way rule between the program's folders, run by CTest as
+# cmake -DSOURCE_DIR=<the sources' top folder> -P includerules.cmake: the booklet plan (layout/)
+# includes nothing of the window or the platform, the platform nothing of the window or the plan,
+# and the window of the platform only its headers. Fails naming every include that breaks it.
+
+# Every include of the folder's sources, as "file: included" pairs.
+function(includes_of folder result)
+    file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    if(NOT sources)
+        message(FATAL_ERROR "no sources in ${SOURCE_DIR}/${folder}")
+    endif()
+    set(found)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
+        foreach(line IN LISTS lines)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" included
+                "${line}")
+            cmake_path(GET source FILENAME name)
+            list(APPEND found "${folder}/${name}: ${included}")
+        endforeach()
+    endforeach()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+set(broken)
+includes_of(layout layoutIncludes)
+foreach(entry IN LISTS layoutIncludes)
+    if(entry MATCHES ": (.*/)?(window|platform)/|: ui_")
+        list(APPEND broken "${entry} (the plan knows no window and no platform)")
+    endif()
+endforeach()
+includes_of(platform platformIncludes)
+foreach(entry IN LISTS platformIncludes)
+    if(entry MATCHES ": (.*/)?(window|layout)/|: ui_")
+        list(APPEND broken "${entry} (the platform knows no window and no plan)")
+    endif()
+endforeach()
+includes_of(window windowIncludes)
+foreach(entry IN LISTS windowIncludes)
+    if(entry MATCHES ": (.*/)?platform/" AND NOT entry MATCHES "\\.h$")
+        list(APPEND broken "${entry} (the window uses the platform through its headers only)")
+    endif()
+endforeach()
+
+if(broken)
+    list(JOIN broken "\n  " lines)
+    message(FATAL_ERROR "Includes against the one-way rule:\n  ${lines}")
+endif()
+message(STATUS "layout, window and platform include one way")

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// The main window: reads the two inputs, asks for the booklet plan and shows its outcome.
+#include "window/mainwindow.h"
+
+#include <QTextCursor>
+
+#include "platform/faces.h"
+#include "window/autosize.h"
+#include "window/droplists.h"
+#include "window/errorbox.h"
+#include "window/firstactivation.h"
+#include "window/frames.h"
+#include "window/messages.h"
+#include "window/screenreaders.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers...
+{
+    using Handlers::operator()...;
+};
+
+// Appends one line through a cursor of its own, so that the view stays at the first line.
+void appendLine(QPlainTextEdit *list, const QString &line)
+{
+    QTextCursor cursor(list->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!list->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(line);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>())
+{
+    useAvailableFaces(this);
+    ui->setupUi(this);
+    applyAutoSize(this);
+    applyDropDownLists(this);
+    useEtchedFrames(this);
+    supportScreenReaders(this);
+
+    bindClick(ui->wholeBookButton, this, &MainWindow::layOutWholeBook);
+    bindClick(ui->byBookletsButton, this, &MainWindow::layOutByBooklets);
+    bindClick(ui->clearButton, this, &MainWindow::clearForm);
+    connect(ui->exitButton, &QPushButton::clicked, this, &QWidget::close);
+    onFirstActivation(this, [this] { ui->pageCountField->setFocus(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::layOutWholeBook()
+{
+    showOutcome(layOut(pageCountText(), bookletSizeText(), ListingKind::WholeBook));
+}
+
+void MainWindow::layOutByBooklets()
+{
+    showOutcome(layOut(pageCountText(), bookletSizeText(), ListingKind::ByBooklets));
+}
+
+// The booklet size stays chosen.
+void MainWindow::clearForm()
+{
+    clearOutputs();
+    ui->pageCountField->setText(QString());
+    ui->pageCountField->setFocus();
+}
+
+QString MainWindow::pageCountText() const
+{
+    return ui->pageCountField->maskedText();
+}
+
+QString MainWindow::bookletSizeText() const
+{
+    return ui->bookletSizeList->currentText();
+}
+
+// Every outcome starts from empty outputs. The focus goes to the page-count field after a
+// message about missing input, before any other message or listing, and stays where it was
+// when the error box reports a text that is not a number.
+void MainWindow::showOutcome(const Outcome &outcome)
+{
+    clearOutputs();
+    std::visit(Overloaded{
+                       [this](const Listing &listing) {
+                           ui->pageCountField->setFocus();
+                           showListing(listing);
+                       },
+                       [this](const MissingInput &) {
+                           showMessage(missingInputMessage());
+                           ui->pageCountField->setFocus();
+                       },
+                       [this](const Refusal &refusal) {
+                           ui->pageCountField->setFocus();
+                           showMessage(refusalMessage(refusal));
+                       },
+                       [this](const ConversionFailure &failure) {
+                           showErrorBox(this, conversionFailureMessage(failure));
+                       },
+               },
+               outcome);
+}
+
+void MainWindow::clearOutputs()
+{
+    showMessage({});
+    ui->side1List->clear();
+    ui->side2List->clear();
+}
+
+void MainWindow::showMessage(const MessageLines &message)
+{
+    ui->messageLine1->setText(message.line1);
+    ui->messageLine2->setText(message.line2);
+    ui->messageLine3->setText(message.line3);
+}
+
+void MainWindow::showListing(const Listing &listing)
+{
+    for (const QString &line : listing.side1)
+        appendLine(ui->side1List, line);
+    for (const QString &line : listing.side2)
+        appendLine(ui->side2List, line);
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// Every message the window gives: in its three message lines and in its error box.
+#pragma once
+
+#include <QString>
+
+#include "layout/plan.h"
+
+// The texts of the three message lines, top to bottom; an empty text leaves its line blank.
+struct MessageLines
+{
+    QString line1, line2, line3;
+};
+
+MessageLines missingInputMessage();
+MessageLines refusalMessage(const Refusal &refusal);
+
+// For the error box, which adds the full stop.
+QString conversionFailureMessage(const ConversionFailure &failure);
+QString unexpectedErrorMessage();
