@@ -524,6 +524,19 @@ void tst_Window::outcomes()
                                                       : LayoutModel::wholeBook(pages, size.toInt());
         QCOMPARE(window.lines(window.side1List()), listing.side1);
         QCOMPARE(window.lines(window.side2List()), listing.side2);
+        // A screen reader says the message with the field, in the words on the screen.
+        const QString spoken = QAccessible::queryAccessibleInterface(window.pageCountField())
+                                       ->text(QAccessible::Description);
+        if (listed) {
+            QVERIFY2(spoken.startsWith(
+                             u"Разложено, строк в каждом списке: %1. Первая строка: "_s.arg(
+                                     listing.side1.size())),
+                     qPrintable(spoken));
+        } else {
+            QStringList lines{ expected->line1, expected->line2, expected->line3 };
+            lines.removeAll(QString());
+            QCOMPARE(spoken, lines.join(u' '));
+        }
     }
 }
 
@@ -636,6 +649,9 @@ void tst_Window::clear()
     QCOMPARE(window.pageCountField()->displayText(), u"      "_s);
     QCOMPARE(window.bookletSizeList()->currentText(), size);
     QCOMPARE(QApplication::focusWidget(), window.pageCountField());
+    QVERIFY(QAccessible::queryAccessibleInterface(window.pageCountField())
+                    ->text(QAccessible::Description)
+                    .isEmpty());
 
     // The user types the next count straight away, from the first position.
     QTest::keyClicks(QApplication::focusWidget(), u"24"_s);
@@ -749,6 +765,10 @@ void tst_Window::accessibility()
         { window.exitButton(), QAccessible::Name, u"Выход"_s },
         { window.pageCountField(), QAccessible::Value, u"16"_s },
         { window.bookletSizeList(), QAccessible::Value, u"8"_s },
+        // What a screen reader says as the focus comes to the list and to the field.
+        { window.bookletSizeList(), QAccessible::Description, u"8"_s },
+        { window.pageCountField(), QAccessible::Description,
+          u"Разложено, строк в каждом списке: 4. Первая строка: Буклет 1 : "_s },
         { window.side1List(), QAccessible::Value,
           u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s },
     };

@@ -89,16 +89,21 @@ void MainWindow::showOutcome(const Outcome &outcome)
     clearOutputs();
     std::visit(Overloaded{
                        [this](const Listing &listing) {
+                           describeOutcome(spokenListing(listing));
                            ui->pageCountField->setFocus();
                            showListing(listing);
                        },
                        [this](const MissingInput &) {
-                           showMessage(missingInputMessage());
+                           const MessageLines message = missingInputMessage();
+                           showMessage(message);
+                           describeOutcome(spokenMessage(message));
                            ui->pageCountField->setFocus();
                        },
                        [this](const Refusal &refusal) {
+                           const MessageLines message = refusalMessage(refusal);
+                           describeOutcome(spokenMessage(message));
                            ui->pageCountField->setFocus();
-                           showMessage(refusalMessage(refusal));
+                           showMessage(message);
                        },
                        [this](const ConversionFailure &failure) {
                            showErrorBox(this, conversionFailureMessage(failure));
@@ -107,9 +112,18 @@ void MainWindow::showOutcome(const Outcome &outcome)
                outcome);
 }
 
+// Screen readers read the page-count field's description with the field as the focus comes back
+// to it: that is how the message, or what was listed, is heard at once, in the window's words. It
+// is set before the focus moves; a screen reader would say a later change a second time.
+void MainWindow::describeOutcome(const QString &text)
+{
+    ui->pageCountField->setAccessibleDescription(text);
+}
+
 void MainWindow::clearOutputs()
 {
     showMessage({});
+    describeOutcome({});
     ui->side1List->clear();
     ui->side2List->clear();
 }

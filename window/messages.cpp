@@ -3,6 +3,8 @@
 // Every message the window gives: in its three message lines and in its error box.
 #include "window/messages.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -58,6 +60,19 @@ MessageLines missingInputMessage()
 MessageLines refusalMessage(const Refusal &refusal)
 {
     return std::visit([](const auto &reason) { return message(reason); }, refusal);
+}
+
+QString spokenMessage(const MessageLines &message)
+{
+    QStringList lines{ message.line1, message.line2, message.line3 };
+    lines.removeAll(QString());
+    return lines.join(u' ');
+}
+
+QString spokenListing(const Listing &listing)
+{
+    return u"Разложено, строк в каждом списке: %1. Первая строка: %2"_s.arg(listing.side1.size())
+            .arg(listing.side1.value(0));
 }
 
 QString conversionFailureMessage(const ConversionFailure &failure)

@@ -16,6 +16,11 @@ struct MessageLines
 MessageLines missingInputMessage();
 MessageLines refusalMessage(const Refusal &refusal);
 
+// A message as a screen reader says it: its lines as one text.
+QString spokenMessage(const MessageLines &message);
+// What a screen reader says of a listing, which a sighted user sees fill the two lists.
+QString spokenListing(const Listing &listing);
+
 // For the error box, which adds the full stop.
 QString conversionFailureMessage(const ConversionFailure &failure);
 QString unexpectedErrorMessage();
