@@ -17,9 +17,10 @@ run_packages=(cmake make g++ python3 qt6-base-dev libxcb1-dev libgl-dev qt6-tran
 # family of faces the window test runs with a second time, and the accessibility bus with its
 # Python client, through which the tests read what a screen reader gets; a Wayland compositor and
 # Qt's Wayland plugin, for the start in a Wayland session; qpdf and poppler-utils, which put a
-# document's pages into a copied printing order and read it back.
+# document's pages into a copied printing order and read it back; reuse, which checks that every
+# file says its licence and copyright.
 test_packages=(xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemon at-spi2-core
-    python3-pyatspi weston qt6-wayland qpdf poppler-utils)
+    python3-pyatspi weston qt6-wayland qpdf poppler-utils reuse)
 # What building and checking the Debian package add, and what scripts/render-icons.sh draws the
 # package's icons with.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bin imagemagick)
@@ -93,6 +94,8 @@ run)
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
         "${portable_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}"
+    step "every file's licence and copyright (reuse lint)"
+    reuse lint --quiet || { reuse lint; exit 1; }
     linux_tests
     scripts/test-package.sh
     scripts/qt-source.sh
