@@ -6,6 +6,8 @@
 # cross-builds the Windows program and its installer (windows), or builds every release artefact
 # into dist/ (release).
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/scripts/common.sh"
 cd "$(dirname "$0")"
 
 # What building and running need; the program carries Qt's Russian catalogue and the stand-in face
@@ -42,8 +44,6 @@ portable_packages=(ninja-build dpkg-dev patch pkg-config xz-utils binutils util-
 # bills of materials and SPDX's lists of licences they are checked against, zip, and xz for Qt's
 # source.
 release_packages=(git python3 node-spdx-license-ids node-spdx-exceptions zip xz-utils)
-
-step() { printf '== %s\n' "$*"; }
 
 install_missing() {
     local missing=() package

@@ -9,16 +9,15 @@
 # from two clones give the same bytes (with the static Qt taken from the same cache).
 # Needs what ./setup.sh release installs; the static Qt for Windows comes from static-qt.sh.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 
-step() { printf '== %s\n' "$*"; }
-fail() {
-    printf 'release: %s\n' "$*" >&2
-    exit 1
-}
-for tool in python3:python3 zip:zip sha256sum:coreutils dpkg-query:dpkg apt-get:apt; do
-    command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
-done
+need python3 python3
+need zip zip
+need sha256sum coreutils
+need dpkg-query dpkg
+need apt-get apt
 for list in spdx-license-ids spdx-exceptions; do
     [ -f "/usr/share/nodejs/$list/index.json" ] \
         || fail "SPDX's list $list is missing (install node-$list)"

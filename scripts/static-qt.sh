@@ -17,9 +17,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-}
-
-say() { printf 'static-qt: %s\n' "$*" >&2; }
-need() { command -v "$1" >/dev/null || { say "$1 is missing (install $2)"; exit 1; }; }
+# shellcheck source=scripts/common.sh
+source "$here/scripts/common.sh"
 
 # Options both builds share: no OpenGL, network, SQL, XML, regular expressions (so no PCRE2; Linux
 # takes them back), printing, concurrency or tablets, Qt's own copies of the libraries, and
@@ -58,7 +57,7 @@ need apt-get apt
 need dpkg-source dpkg-dev
 need ninja ninja-build
 need patch patch
-[ -x /usr/lib/qt6/libexec/moc ] || { say "Qt's host tools are missing (install qt6-base-dev)"; exit 1; }
+[ -x /usr/lib/qt6/libexec/moc ] || fail "Qt's host tools are missing (install qt6-base-dev)"
 
 while read -r feature only; do
     [ -z "$only" ] || [ "$only" = "$target" ] || continue
@@ -67,7 +66,7 @@ done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/scripts/qt-features-off.
 configure_options=("${common_options[@]}" "${options[@]}")
 
 source_version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
-[ -n "$source_version" ] || { say "no qt6-base source is known to apt (run scripts/qt-source.sh)"; exit 1; }
+[ -n "$source_version" ] || fail "no qt6-base source is known to apt (run scripts/qt-source.sh)"
 # CMake options beside configure's; the toolchain file's own copy is added below, its contents
 # being part of the key already.
 cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
@@ -105,7 +104,7 @@ apt-get source --only-source qt6-base="$source_version" >source.log 2>&1 \
 source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 for change in "$here"/scripts/qt-patches/*.patch; do
     patch --directory="$source_dir" --strip=1 --quiet <"$change" \
-        || { say "$(basename "$change") does not apply to qt6-base $source_version"; exit 1; }
+        || fail "$(basename "$change") does not apply to qt6-base $source_version"
 done
 if [ -n "$toolchain" ]; then
     # Qt's own toolchain file refers to the one it was built with for good: keep a copy in the cache.

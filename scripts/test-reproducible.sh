@@ -7,16 +7,13 @@
 # with the first builds in build-package and build-windows (made by test-package.sh and
 # windows-build.sh, from the same sources). The static Qt comes from the same cache.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 
-step() { printf '== %s\n' "$*"; }
-fail() {
-    printf 'test-reproducible: %s\n' "$*" >&2
-    exit 1
-}
-for tool in git:git cmp:diffutils tar:tar; do
-    command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
-done
+need git git
+need cmp diffutils
+need tar tar
 
 version=$(scripts/version.sh)
 first=(build-package/zelmora_"$version"_amd64.deb build-windows/zelmora.exe
