@@ -27,9 +27,9 @@ step "building the portable program in build-portable (Qt: $qt)"
 cmake --fresh -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-portable -j"$(nproc)"
+cmake --build build-portable --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-portable/CMakeCache.txt)
+version=$(scripts/version.sh)
 name=zelmora-$version-linux-x86_64
 stage=$PWD/build-portable/$name
 rm -rf "$stage" "$stage.tar.xz"
