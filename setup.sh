@@ -98,7 +98,6 @@ test)
     reuse lint --quiet || { reuse lint; exit 1; }
     linux_tests
     scripts/test-package.sh
-    scripts/qt-source.sh
     scripts/build-portable.sh
     scripts/test-portable.sh
     scripts/windows-build.sh
@@ -111,12 +110,10 @@ package)
     ;;
 portable)
     install_missing "${run_packages[@]}" "${portable_packages[@]}"
-    scripts/qt-source.sh
     scripts/build-portable.sh
     ;;
 windows)
     install_missing "${run_packages[@]}" "${windows_packages[@]}"
-    scripts/qt-source.sh
     scripts/windows-build.sh
     ls -l build-windows/zelmora.exe build-windows/zelmora-*-setup.exe
     ;;

@@ -17,8 +17,7 @@ need apt-cache apt
 need tar tar
 need xz xz-utils
 
-version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
-[ -n "$version" ] || fail "no qt6-base source is known to apt (run scripts/qt-source.sh)"
+version=$("$(dirname "$0")/qt-source-version.sh")
 final=$folder/$version
 mkdir -p "$folder"
 if [ -f "$final/version" ]; then
@@ -28,6 +27,7 @@ fi
 
 work=$(mktemp -d "$folder.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+"$(dirname "$0")/qt-source.sh"
 say "fetching Debian's qt6-base $version source"
 (cd "$work" && apt-get source --download-only --only-source qt6-base="$version" >fetch.log 2>&1) \
     || { cat "$work/fetch.log" >&2; exit 1; }

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 #
-# Makes Qt's source known to apt, for the static Qt builds: where apt knows no qt6-base source, it
-# adds a deb-src entry for the very archives and suites that serve this machine's qt6-base-dev,
-# read from apt's own policy, signed by the keyring their binary entry names. The entry is the one
-# file /etc/apt/sources.list.d/zelmora-src.sources; deleting it and running apt-get update undoes it.
+# Makes Qt's source known to apt, for building a static Qt and reading Qt's attributions (the only
+# scripts that run this, and only when they fetch the source): where apt knows no qt6-base source,
+# it adds a deb-src entry for the very archives and suites that serve this machine's qt6-base-dev,
+# read from apt's own policy, signed by the keyring their binary entry names, and says so. The entry
+# is the one file /etc/apt/sources.list.d/zelmora-src.sources; deleting it and running apt-get
+# update undoes it.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"

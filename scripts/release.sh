@@ -36,7 +36,6 @@ deb=$(scripts/build-package.sh build-package | tail -n 1)
 cp "$deb" dist/
 
 step "the Windows program and its installer"
-scripts/qt-source.sh
 scripts/windows-build.sh >"$work/windows.log" || { tail -n 30 "$work/windows.log" >&2; exit 1; }
 cp "build-windows/zelmora-$version-setup.exe" dist/
 
