@@ -18,6 +18,8 @@ import re
 import subprocess
 from dataclasses import dataclass, field
 
+import linkmap
+
 
 @dataclass
 class Component:
@@ -191,41 +193,13 @@ BUNDLED_ARCHIVES = {
 SOURCE_SUFFIXES = (".c", ".cc", ".cpp", ".S")
 
 
-class LinkMap:
-    """The archive members and objects a link took, from GNU ld's map file."""
-
-    def __init__(self, path):
-        self.members = set()  # (archive path, member name)
-        self.objects = set()  # object files given to the linker
-        with open(path, encoding="utf-8", errors="replace") as lines:
-            section = "members"
-            for line in lines:
-                if line.startswith("Discarded input sections") or line.startswith(
-                        "Memory Configuration"):
-                    section = "rest"
-                if section == "members":
-                    match = re.match(r"^(\S+\.a)\(([^)]+)\)", line)
-                    if match:
-                        self.members.add((match.group(1), match.group(2)))
-                match = re.match(r"^LOAD (\S+\.(?:o|obj))$", line.strip())
-                if match:
-                    self.objects.add(match.group(1))
-
-    def archives(self):
-        return {archive for archive, _ in self.members}
-
-    def member_names(self, archive_name=None):
-        return {member for archive, member in self.members
-                if archive_name is None or os.path.basename(archive) == archive_name}
-
-
 def find_link_map(build):
     """The program's link map: beside the program, at the top of its build folder or one below."""
     maps = glob.glob(os.path.join(build, "zelmora.map")) + glob.glob(
         os.path.join(build, "*", "zelmora.map"))
     if len(maps) != 1:
         raise SystemExit(f"sbom: expected one zelmora.map in {build}, found {maps}")
-    return LinkMap(maps[0])
+    return linkmap.LinkMap(maps[0])
 
 
 def read_file_list(path):
