@@ -40,10 +40,10 @@ portable_packages=(ninja-build dpkg-dev patch pkg-config xz-utils binutils util-
     libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
     libdbus-1-dev libatspi2.0-dev)
 
-# What the release adds: git for the sources' time and the second build's copy, Python for the
-# bills of materials and SPDX's lists of licences they are checked against, zip, and xz for Qt's
-# source.
-release_packages=(git python3 node-spdx-license-ids node-spdx-exceptions zip xz-utils)
+# What the release adds: git for the sources' time and the second build's copy; Python with
+# Debian's module that writes and checks SPDX licence expressions (python3-license-expression)
+# for the bills of materials; zip, and xz for Qt's source.
+release_packages=(git python3 python3-license-expression zip xz-utils)
 
 install_missing() {
     local missing=() package

@@ -13,15 +13,14 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 
-need python3 python3
 need zip zip
 need sha256sum coreutils
 need dpkg-query dpkg
 need apt-get apt
-for list in spdx-license-ids spdx-exceptions; do
-    [ -f "/usr/share/nodejs/$list/index.json" ] \
-        || fail "SPDX's list $list is missing (install node-$list)"
-done
+# Debian's Python modules are its own interpreter's, whichever python3 comes first on PATH.
+python=/usr/bin/python3
+"$python" -c 'import license_expression' 2>/dev/null \
+    || fail "Debian's Python module is missing (install python3-license-expression)"
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 # zip keeps local times: the same moment must give the same bytes wherever the release is made.
@@ -61,13 +60,13 @@ attributions=$(scripts/qt-attributions.sh "$work/qt" | tail -n 1)
 qt_args=("$attributions/source" "$attributions/files.txt" "$(cat "$attributions/version")")
 
 step "the Windows notice of others' work, checked against the program's link map"
-python3 scripts/release/notice.py build-windows "${qt_args[@]}" >"$work/third-party.txt"
+"$python" scripts/release/notice.py build-windows "${qt_args[@]}" >"$work/third-party.txt"
 diff -u packaging/windows/third-party.txt "$work/third-party.txt" >"$work/third-party.diff" \
     || fail "packaging/windows/third-party.txt is not what the program holds" \
         "(the differences: $work/third-party.diff; the notice it should be: $work/third-party.txt)"
 
 step "bills of materials"
-sbom() { python3 scripts/release/sbom.py "dist/$1" "$2" "${@:3:1}" "dist/$1.spdx.json" "${@:4}"; }
+sbom() { "$python" scripts/release/sbom.py "dist/$1" "$2" "${@:3:1}" "dist/$1.spdx.json" "${@:4}"; }
 sbom "$(basename "$deb")" INSTALL build-package
 sbom "zelmora-$version-setup.exe" INSTALL build-windows "${qt_args[@]}"
 sbom "$zip_name.zip" ARCHIVE build-windows "${qt_args[@]}"

@@ -19,6 +19,7 @@ import subprocess
 from dataclasses import dataclass, field
 
 import linkmap
+import spdx
 
 
 @dataclass
@@ -257,22 +258,6 @@ def entry_linked(entry, link_map, file_list, qt_archives):
     return bool(stems & names)
 
 
-def spdx_licence(entry):
-    """The attribution's licence as an SPDX expression, with the texts of names SPDX lacks."""
-    identifier = entry.get("LicenseId") or entry.get("License") or "NOASSERTION"
-    identifier = re.sub(r"\s(or|and)\s", lambda match: f" {match.group(1).upper()} ", identifier)
-    identifier = re.sub(r"\bGPL-2\.0\b(?!-)", "GPL-2.0-only", identifier)
-    tokens = re.split(r"\s+(AND|OR|WITH)\s+", identifier)
-    refs = {}
-    for index in range(0, len(tokens), 2):
-        token = tokens[index].strip("() ")
-        if not re.fullmatch(r"[A-Za-z0-9.+-]+", token):
-            ref = "LicenseRef-" + re.sub(r"[^A-Za-z0-9.-]+", "-", token).strip("-")
-            tokens[index] = tokens[index].replace(token, ref)
-            refs[ref] = token
-    return " ".join(tokens), refs
-
-
 def read_licence_file(qt_source, entry):
     name = entry.get("LicenseFile")
     if not name:
@@ -303,7 +288,8 @@ def qt_static(cache, qt_source, file_list, source_version, link_map):
     for entry in attribution_entries(qt_source):
         if not entry_linked(entry, link_map, file_list, qt_archives):
             continue
-        licence, refs = spdx_licence(entry)
+        licence, refs = spdx.expression(
+            entry.get("LicenseId") or entry.get("License") or "NOASSERTION")
         text = read_licence_file(qt_source, entry)
         upstream = entry.get("DownloadLocation") or entry.get("Homepage") or ""
         qt.parts.append(Component(
