@@ -41,9 +41,10 @@ portable_packages=(ninja-build dpkg-dev patch pkg-config xz-utils binutils util-
     libdbus-1-dev libatspi2.0-dev)
 
 # What the release adds: git for the sources' time and the second build's copy; Python with
-# Debian's module that writes and checks SPDX licence expressions (python3-license-expression)
-# for the bills of materials; zip, and xz for Qt's source.
-release_packages=(git python3 python3-license-expression zip xz-utils)
+# Debian's modules for the bills of materials and notices, which read Debian copyright files
+# (python3-debian) and write and check SPDX licence expressions (python3-license-expression); zip,
+# and xz for Qt's source.
+release_packages=(git python3 python3-debian python3-license-expression zip xz-utils)
 
 install_missing() {
     local missing=() package

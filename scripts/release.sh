@@ -19,8 +19,9 @@ need dpkg-query dpkg
 need apt-get apt
 # Debian's Python modules are its own interpreter's, whichever python3 comes first on PATH.
 python=/usr/bin/python3
-"$python" -c 'import license_expression' 2>/dev/null \
-    || fail "Debian's Python module is missing (install python3-license-expression)"
+"$python" -c 'import debian.copyright, license_expression' 2>/dev/null \
+    || fail "Debian's Python modules are missing" \
+        "(install python3-debian python3-license-expression)"
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 # zip keeps local times: the same moment must give the same bytes wherever the release is made.

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 """Prints the notice of what the Windows program holds of others' work, each part with its licence
@@ -8,13 +8,15 @@ carried catalogue (the face's licence follows the notice in the installer and th
 notice.py BUILD QT_SOURCE FILE_LIST QT_SOURCE_VERSION
 The arguments are those of sbom.py for a program linked against a static Qt. The texts come from
 Qt's source (each part's licence file) and from the Debian copyright files of the runtime's
-packages; packaging/windows/third-party.txt holds this notice, and the release checks it is the
-one the build gives.
+packages, read with python3-debian; packaging/windows/third-party.txt holds this notice, and the
+release checks it is the one the build gives.
 """
 
 import os
-import re
 import sys
+
+from debian.copyright import Copyright
+from license_expression import Licensing
 
 # The scripts leave nothing in the tree: no compiled copy of the module beside them.
 sys.dont_write_bytecode = True
@@ -22,46 +24,31 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import components  # noqa: E402
 
 RULE = "-" * 78
+# Debian's licence names ("GPL-2+ or Artistic") are no SPDX identifiers: parsed as plain symbols.
+DEBIAN_LICENCE_NAMES = Licensing()
 
 
-def dep5_paragraphs(path):
+def copyright_excerpt(path, prefixes, skip=()):
+    """The Files paragraphs of a Debian copyright file for files under prefixes (and none under
+    skip), and the stand-alone paragraphs of the licences they name without giving them."""
     with open(path, encoding="utf-8") as text:
-        paragraphs = re.split(r"\n[ \t]*\n", text.read())
-    return [paragraph for paragraph in paragraphs if paragraph.strip()]
-
-
-def dep5_field(paragraph, name):
-    match = re.search(rf"^{name}:[ \t]*(.*(?:\n[ \t].*)*)", paragraph, re.MULTILINE)
-    return match.group(1) if match else None
-
-
-def dep5_excerpt(path, prefixes, skip=()):
-    """The Files paragraphs of a Debian copyright file for files under prefixes, and the texts of
-    the licences they name without giving them."""
+        document = Copyright(text, strict=False)
     chosen, named, given = [], set(), set()
-    paragraphs = dep5_paragraphs(path)
-    for paragraph in paragraphs:
-        files = dep5_field(paragraph, "Files")
-        if files is None:
+    for paragraph in document.all_files_paragraphs():
+        patterns = paragraph.files
+        if not any(pattern.startswith(prefix) for pattern in patterns for prefix in prefixes):
             continue
-        patterns = files.split()
-        if not any(pattern.startswith(prefix) or pattern == prefix for pattern in patterns
-                   for prefix in prefixes) or any(pattern.startswith(s) for pattern in patterns
-                                                  for s in skip):
+        if any(pattern.startswith(excluded) for pattern in patterns for excluded in skip):
             continue
-        chosen.append(paragraph.strip())
-        licence = dep5_field(paragraph, "License")
-        name, _, body = licence.partition("\n")
-        names = re.split(r"\s+(?:and|or)\s+", name.strip())
-        named.update(names)
-        if body.strip():
-            given.add(name.strip())
-    for paragraph in paragraphs:
-        licence = dep5_field(paragraph, "License")
-        if dep5_field(paragraph, "Files") is None and licence:
-            name = licence.partition("\n")[0].strip()
-            if name in named and name not in given:
-                chosen.append(paragraph.strip())
+        chosen.append(paragraph.dump().strip())
+        synopsis = paragraph.license.synopsis
+        named.update(DEBIAN_LICENCE_NAMES.license_keys(synopsis))
+        if paragraph.license.text.strip():
+            given.add(synopsis)
+    for paragraph in document.all_license_paragraphs():
+        name = paragraph.license.synopsis
+        if name in named and name not in given:
+            chosen.append(paragraph.dump().strip())
     return "\n\n".join(chosen)
 
 
@@ -83,10 +70,10 @@ def runtime_text(part, package):
         return ("Under the GNU General Public License, version 3 (above), with this exception:\n\n"
                 + gcc_exception(copyright_file(package)))
     if part.name.startswith("winpthreads"):
-        return dep5_excerpt(copyright_file(package), ["mingw-w64-libraries/winpthreads/"],
-                            skip=["mingw-w64-libraries/winpthreads/tests"])
+        return copyright_excerpt(copyright_file(package), ["mingw-w64-libraries/winpthreads/"],
+                                 skip=["mingw-w64-libraries/winpthreads/tests"])
     if part.name.startswith("mingw-w64 runtime"):
-        return dep5_excerpt(copyright_file(package), ["*", "mingw-w64-crt/"])
+        return copyright_excerpt(copyright_file(package), ["*", "mingw-w64-crt/"])
     raise SystemExit(f"notice: no licence text known for {part.name}")
 
 
