@@ -57,7 +57,9 @@ if [ -x scripts/build-portable.sh ]; then
 fi
 
 step "Qt's attributions, from Debian's qt6-base source"
-attributions=$(scripts/qt-attributions.sh "$work/qt" | tail -n 1)
+# Kept beside the static Qts, for every clone and the second release of test-reproducible.sh.
+cache=${ZELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmora}
+attributions=$(scripts/qt-attributions.sh "$cache/qt-attributions" | tail -n 1)
 qt_args=("$attributions/source" "$attributions/files.txt" "$(cat "$attributions/version")")
 
 step "the Windows notice of others' work, checked against the program's link map"
