@@ -14,7 +14,8 @@ build=${1:?usage: wine-prefix.sh BUILD-FOLDER}
 [ -f "$build/CMakeCache.txt" ] || fail "$build is not a build folder"
 need wineboot "wine and wine64"
 fonts=/usr/share/wine/fonts
-compgen -G "$fonts/*.ttf" >/dev/null || fail "Wine's fonts are missing in $fonts (install fonts-wine)"
+compgen -G "$fonts/*.ttf" >/dev/null \
+    || fail "Wine's fonts are missing in $fonts (install fonts-wine)"
 
 prefix=$(cd "$build" && pwd)/wine
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
