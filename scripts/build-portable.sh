@@ -36,7 +36,6 @@ rm -rf "$stage" "$stage.tar.xz"
 cmake --install build-portable --prefix "$stage" --strip >/dev/null
 cp packaging/linux/portable/install.sh "$stage/"
 cp LICENSE LICENSE.OFL packaging/linux/portable/third-party.txt "$stage/share/doc/zelmora/"
-cp -r packaging/linux/portable/licences "$stage/share/doc/zelmora/"
 step "packing $name.tar.xz"
 tar -C build-portable --sort=name --owner=0 --group=0 --numeric-owner \
     --mtime="@$SOURCE_DATE_EPOCH" --mode=go-w -cf - "$name" | xz -9 >"$stage.tar.xz"
