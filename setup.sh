@@ -6,6 +6,8 @@
 # cross-builds the Windows program and its installer (windows), or builds every release artefact
 # into dist/ (release).
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/scripts/common.sh"
 cd "$(dirname "$0")"
 
 # What building and running need; the program carries Qt's Russian catalogue and the stand-in face
@@ -16,10 +18,11 @@ run_packages=(cmake make g++ python3 qt6-base-dev libgl-dev qt6-translations-l10
 # family of faces the window test runs with a second time, and the accessibility bus with its
 # Python client, through which the tests read what a screen reader gets; a Wayland compositor and
 # Qt's Wayland plugin, for the start in a Wayland session; qpdf and poppler-utils, which put a
-# document's pages into a copied printing order and read it back. The start-up benchmark, built
-# with the tests, talks to the X server itself (libxcb1-dev).
-test_packages=(libxcb1-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemon at-spi2-core
-    python3-pyatspi weston qt6-wayland qpdf poppler-utils)
+# document's pages into a copied printing order and read it back; reuse, which checks that every
+# file says its licence and copyright. The start-up benchmark, built with the tests, talks to the X
+# server itself (libxcb1-dev).
+test_packages=(libxcb1-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemon
+    at-spi2-core python3-pyatspi weston qt6-wayland qpdf poppler-utils reuse)
 # What building and checking the Debian package add, and what scripts/render-icons.sh draws the
 # package's icons with.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bin imagemagick)
@@ -37,12 +40,11 @@ portable_packages=(ninja-build dpkg-dev patch pkg-config xz-utils binutils util-
     libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
     libdbus-1-dev libatspi2.0-dev)
 
-# What the release adds: git for the sources' time and the second build's copy, Python for the
-# bills of materials and SPDX's lists of licences they are checked against, zip, and xz for Qt's
-# source.
-release_packages=(git python3 node-spdx-license-ids node-spdx-exceptions zip xz-utils)
-
-step() { printf '== %s\n' "$*"; }
+# What the release adds: git for the sources' time and the second build's copy; Python with
+# Debian's modules for the bills of materials and notices, which read Debian copyright files
+# (python3-debian) and write and check SPDX licence expressions (python3-license-expression); zip,
+# and xz for Qt's source.
+release_packages=(git python3 python3-debian python3-license-expression zip xz-utils)
 
 install_missing() {
     local missing=() package
@@ -93,9 +95,10 @@ run)
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
         "${portable_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}"
+    step "every file's licence and copyright (reuse lint)"
+    reuse lint --quiet || { reuse lint; exit 1; }
     linux_tests
     scripts/test-package.sh
-    scripts/qt-source.sh
     scripts/build-portable.sh
     scripts/test-portable.sh
     scripts/windows-build.sh
@@ -108,12 +111,10 @@ package)
     ;;
 portable)
     install_missing "${run_packages[@]}" "${portable_packages[@]}"
-    scripts/qt-source.sh
     scripts/build-portable.sh
     ;;
 windows)
     install_missing "${run_packages[@]}" "${windows_packages[@]}"
-    scripts/qt-source.sh
     scripts/windows-build.sh
     ls -l build-windows/zelmora.exe build-windows/zelmora-*-setup.exe
     ;;

@@ -10,7 +10,9 @@
 # build-bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v wine >/dev/null || { echo "run-wine: wine is missing (install wine and wine64)" >&2; exit 1; }
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
+need wine "wine and wine64"
 
 scripts/windows-build.sh >/dev/null
 cmake -S . -B build-windows -DZELMORA_BENCHMARKS=ON >/dev/null

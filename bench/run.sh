@@ -8,12 +8,9 @@
 # (offscreen). RUNS=n sets the start-up runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
 
-fail() {
-    echo "bench: $*" >&2
-    exit 1
-}
-need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
 need cmake cmake
 need Xvfb xvfb
 # The start-up driver watches the window's mapping through XCB.

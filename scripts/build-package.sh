@@ -4,15 +4,11 @@
 # Builds the Debian package with Debian's hardening flags in a build folder of its own (the first
 # argument, build-package if none) and prints the package's path as the last line.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 folder=${1:-build-package}
 
-step() { printf '== %s\n' "$*"; }
-fail() {
-    echo "build-package: $*" >&2
-    exit 1
-}
-need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
 need cmake cmake
 need cpack cmake
 need dpkg-buildflags dpkg-dev

@@ -9,10 +9,10 @@
 # everything the program carries; and install.sh. The archive's bin and share folders are laid out
 # as under ~/.local, where install.sh puts them. Prints the archive's path as the last line.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 
-say() { printf 'build-portable: %s\n' "$*" >&2; }
-need() { command -v "$1" >/dev/null || { say "$1 is missing (install $2)"; exit 1; }; }
 need cmake cmake
 need ninja ninja-build
 need xz xz-utils
@@ -22,22 +22,21 @@ qt=$(scripts/static-qt.sh linux | tail -n 1)
 # The same sources give the same archive: the build path is mapped away, and the sources' time
 # (the last commit's) stands for every file time in it.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
-printf '== building the portable program in build-portable (Qt: %s)\n' "$qt"
+step "building the portable program in build-portable (Qt: $qt)"
 # Configured afresh each time: a cache left from an earlier Qt would keep that Qt's paths.
 cmake --fresh -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-portable -j"$(nproc)"
+cmake --build build-portable --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-portable/CMakeCache.txt)
+version=$(scripts/version.sh)
 name=zelmora-$version-linux-x86_64
 stage=$PWD/build-portable/$name
 rm -rf "$stage" "$stage.tar.xz"
 cmake --install build-portable --prefix "$stage" --strip >/dev/null
 cp packaging/linux/portable/install.sh "$stage/"
 cp LICENSE LICENSE.OFL packaging/linux/portable/third-party.txt "$stage/share/doc/zelmora/"
-cp -r packaging/linux/portable/licences "$stage/share/doc/zelmora/"
-printf '== packing %s.tar.xz\n' "$name"
+step "packing $name.tar.xz"
 tar -C build-portable --sort=name --owner=0 --group=0 --numeric-owner \
     --mtime="@$SOURCE_DATE_EPOCH" --mode=go-w -cf - "$name" | xz -9 >"$stage.tar.xz"
 echo "$stage.tar.xz"

@@ -8,19 +8,16 @@
 # licence texts, and the list of all its files. They go to FOLDER/<source version> (kept for the
 # next run); prints that folder as the last line: its "source" folder, "files.txt" and "version".
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 folder=${1:?usage: $0 FOLDER}
 
-say() { printf 'qt-attributions: %s\n' "$*" >&2; }
-fail() {
-    say "$*"
-    exit 1
-}
-for tool in apt-get:apt apt-cache:apt tar:tar xz:xz-utils; do
-    command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
-done
+need apt-get apt
+need apt-cache apt
+need tar tar
+need xz xz-utils
 
-version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
-[ -n "$version" ] || fail "no qt6-base source is known to apt (run scripts/qt-source.sh)"
+version=$("$(dirname "$0")/qt-source-version.sh")
 final=$folder/$version
 mkdir -p "$folder"
 if [ -f "$final/version" ]; then
@@ -30,6 +27,7 @@ fi
 
 work=$(mktemp -d "$folder.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+"$(dirname "$0")/qt-source.sh"
 say "fetching Debian's qt6-base $version source"
 (cd "$work" && apt-get source --download-only --only-source qt6-base="$version" >fetch.log 2>&1) \
     || { cat "$work/fetch.log" >&2; exit 1; }

@@ -2,24 +2,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 #
-# Makes Qt's source known to apt, for the static Qt builds: where apt knows no qt6-base source, it
-# adds a deb-src entry for the very archives and suites that serve this machine's qt6-base-dev,
-# read from apt's own policy, signed by the keyring their binary entry names. The entry is the one
-# file /etc/apt/sources.list.d/zelmora-src.sources; deleting it and running apt-get update undoes it.
+# Makes Qt's source known to apt, for building a static Qt and reading Qt's attributions (the only
+# scripts that run this, and only when they fetch the source): where apt knows no qt6-base source,
+# it adds a deb-src entry for the very archives and suites that serve this machine's qt6-base-dev,
+# read from apt's own policy, signed by the keyring their binary entry names, and says so. The entry
+# is the one file /etc/apt/sources.list.d/zelmora-src.sources; deleting it and running apt-get
+# update undoes it.
 set -euo pipefail
-
-say() { printf 'qt-source: %s\n' "$*" >&2; }
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 
 apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Version:' && exit 0
-for tool in apt-cache apt-get awk; do
-    command -v "$tool" >/dev/null || { say "$tool is missing (install apt)"; exit 1; }
-done
+need apt-cache apt
+need apt-get apt
+need awk mawk
 
 # "URI suite component" for each archive line apt's policy gives for qt6-base-dev.
 origins=$(apt-cache policy qt6-base-dev \
     | awk '$1 ~ /^[0-9]+$/ && $2 ~ /:\/\// { split($3, sc, "/"); print $2, sc[1], sc[2] }' \
     | sort -u)
-[ -n "$origins" ] || { say "no archive here offers qt6-base-dev: check apt's sources"; exit 1; }
+[ -n "$origins" ] || fail "no archive here offers qt6-base-dev: check apt's sources"
 
 # The Signed-By of the machine's own deb822 entry for URI, if one names a keyring.
 keyring_of() {

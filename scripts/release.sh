@@ -3,26 +3,26 @@
 # Copyright (C) 2026 Zelmora developers
 #
 # Builds every release artefact into dist/: the Debian package, the Windows installer, the Windows
-# program as a zip with its licences beside it, the portable Linux archive where its build script
-# is in the tree, an SPDX 2.3 bill of materials (JSON) for each, and SHA256SUMS over all of them;
-# prints dist/'s listing last. The last commit's time stands for every time in them, so two runs
-# from two clones give the same bytes (with the static Qt taken from the same cache).
-# Needs what ./setup.sh release installs; the static Qt for Windows comes from static-qt.sh.
+# program as a zip with its licences beside it, the portable Linux archive, an SPDX 2.3 bill of
+# materials (JSON) for each, and SHA256SUMS over all of them; checks that the notices of others'
+# work the two statically linked programs carry are those their link maps give; prints dist/'s
+# listing last. The last commit's time stands for every time in them, so two runs from two clones
+# give the same bytes (with the static Qts taken from the same cache).
+# Needs what ./setup.sh release installs; the static Qts come from static-qt.sh.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 
-step() { printf '== %s\n' "$*"; }
-fail() {
-    printf 'release: %s\n' "$*" >&2
-    exit 1
-}
-for tool in python3:python3 zip:zip sha256sum:coreutils dpkg-query:dpkg apt-get:apt; do
-    command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
-done
-for list in spdx-license-ids spdx-exceptions; do
-    [ -f "/usr/share/nodejs/$list/index.json" ] \
-        || fail "SPDX's list $list is missing (install node-$list)"
-done
+need zip zip
+need sha256sum coreutils
+need dpkg-query dpkg
+need apt-get apt
+# Debian's Python modules are its own interpreter's, whichever python3 comes first on PATH.
+python=/usr/bin/python3
+"$python" -c 'import debian.copyright, license_expression' 2>/dev/null \
+    || fail "Debian's Python modules are missing" \
+        "(install python3-debian python3-license-expression)"
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 # zip keeps local times: the same moment must give the same bytes wherever the release is made.
@@ -37,7 +37,6 @@ deb=$(scripts/build-package.sh build-package | tail -n 1)
 cp "$deb" dist/
 
 step "the Windows program and its installer"
-scripts/qt-source.sh
 scripts/windows-build.sh >"$work/windows.log" || { tail -n 30 "$work/windows.log" >&2; exit 1; }
 cp "build-windows/zelmora-$version-setup.exe" dist/
 
@@ -51,32 +50,35 @@ touch -d "@$SOURCE_DATE_EPOCH" "$work/zip/$zip_name"/*
 # Fixed times, sorted names, no owners or extra time fields, no folder entries.
 (cd "$work/zip" && find "$zip_name" -type f | sort | zip -X -D -9 -q "../../dist/$zip_name.zip" -@)
 
-portable=
-if [ -x scripts/build-portable.sh ]; then
-    step "the portable Linux archive"
-    portable=$(scripts/build-portable.sh | tail -n 1)
-    cp "$portable" dist/
-fi
+step "the portable Linux archive"
+portable=$(scripts/build-portable.sh | tail -n 1)
+cp "$portable" dist/
 
 step "Qt's attributions, from Debian's qt6-base source"
-attributions=$(scripts/qt-attributions.sh "$work/qt" | tail -n 1)
+# Kept beside the static Qts, for every clone and the second release of test-reproducible.sh.
+cache=${ZELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmora}
+attributions=$(scripts/qt-attributions.sh "$cache/qt-attributions" | tail -n 1)
 qt_args=("$attributions/source" "$attributions/files.txt" "$(cat "$attributions/version")")
 
-step "the Windows notice of others' work, checked against the program's link map"
-python3 scripts/release/notice.py build-windows "${qt_args[@]}" >"$work/third-party.txt"
-diff -u packaging/windows/third-party.txt "$work/third-party.txt" >"$work/third-party.diff" \
-    || fail "packaging/windows/third-party.txt is not what the program holds" \
-        "(the differences: $work/third-party.diff; the notice it should be: $work/third-party.txt)"
+# check_notice NAME BUILD NOTICE: the notice in the tree must be the one the program's link map
+# gives.
+check_notice() {
+    local made=$work/$1-third-party.txt
+    "$python" scripts/release/notice.py "$2" "${qt_args[@]}" >"$made"
+    diff -u "$3" "$made" >"$made.diff" \
+        || fail "$3 is not what the program holds (the differences: $made.diff; the notice it" \
+            "should be: $made)"
+}
+step "the notices of others' work, checked against the programs' link maps"
+check_notice windows build-windows packaging/windows/third-party.txt
+check_notice portable build-portable packaging/linux/portable/third-party.txt
 
 step "bills of materials"
-sbom() { python3 scripts/release/sbom.py "dist/$1" "$2" "${@:3:1}" "dist/$1.spdx.json" "${@:4}"; }
+sbom() { "$python" scripts/release/sbom.py "dist/$1" "$2" "${@:3:1}" "dist/$1.spdx.json" "${@:4}"; }
 sbom "$(basename "$deb")" INSTALL build-package
 sbom "zelmora-$version-setup.exe" INSTALL build-windows "${qt_args[@]}"
 sbom "$zip_name.zip" ARCHIVE build-windows "${qt_args[@]}"
-if [ -n "$portable" ]; then
-    # The portable program's build folder is the one that holds the archive.
-    sbom "$(basename "$portable")" ARCHIVE "$(dirname "$portable")" "${qt_args[@]}"
-fi
+sbom "$(basename "$portable")" ARCHIVE build-portable "${qt_args[@]}"
 
 step "checksums"
 (cd dist && sha256sum -- * >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)

@@ -4,13 +4,10 @@
 # Renders the menu icons of every hicolor size from packaging/linux/icons/zelmora.svg. The sizes are
 # listed here alone: the package and its test take whatever folders this leaves.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/../packaging/linux/icons"
 
-fail() {
-    echo "render-icons: $*" >&2
-    exit 1
-}
-need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
 need rsvg-convert librsvg2-bin
 need convert imagemagick
 

@@ -12,14 +12,14 @@
 # first run on a machine pays. Under a lock, the leftovers of a build that was killed are removed;
 # a build happens in a temporary folder beside its final place and is moved in only when complete;
 # its build tree is deleted after the install.
-# Needs: dpkg-dev, ninja-build, patch, qt6-base-dev (the host tools), a deb-src entry for qt6-base
-# (scripts/qt-source.sh), and g++-mingw-w64-x86-64-posix for Windows or the X11 headers for Linux.
+# Needs: dpkg-dev, ninja-build, patch, qt6-base-dev (the host tools), and g++-mingw-w64-x86-64-posix
+# for Windows or the X11 headers for Linux; only to build, a deb-src entry for qt6-base, which
+# scripts/qt-source.sh adds where apt has none.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-}
-
-say() { printf 'static-qt: %s\n' "$*" >&2; }
-need() { command -v "$1" >/dev/null || { say "$1 is missing (install $2)"; exit 1; }; }
+# shellcheck source=scripts/common.sh
+source "$here/scripts/common.sh"
 
 # Options both builds share: no OpenGL, network, SQL, XML, regular expressions (so no PCRE2; Linux
 # takes them back), printing, concurrency or tablets, Qt's own copies of the libraries, and
@@ -58,7 +58,7 @@ need apt-get apt
 need dpkg-source dpkg-dev
 need ninja ninja-build
 need patch patch
-[ -x /usr/lib/qt6/libexec/moc ] || { say "Qt's host tools are missing (install qt6-base-dev)"; exit 1; }
+[ -x /usr/lib/qt6/libexec/moc ] || fail "Qt's host tools are missing (install qt6-base-dev)"
 
 while read -r feature only; do
     [ -z "$only" ] || [ "$only" = "$target" ] || continue
@@ -66,8 +66,7 @@ while read -r feature only; do
 done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/scripts/qt-features-off.txt")
 configure_options=("${common_options[@]}" "${options[@]}")
 
-source_version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
-[ -n "$source_version" ] || { say "no qt6-base source is known to apt (run scripts/qt-source.sh)"; exit 1; }
+source_version=$("$here/scripts/qt-source-version.sh")
 # CMake options beside configure's; the toolchain file's own copy is added below, its contents
 # being part of the key already.
 cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
@@ -99,13 +98,14 @@ rm -rf "$cache"/qt-build-"$target".* "$final"
 work=$(mktemp -d "$cache/qt-build-$target.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 say "building Qt $source_version for $target in $work (about 9 minutes on two idle cores)"
+"$here/scripts/qt-source.sh"
 cd "$work"
 apt-get source --only-source qt6-base="$source_version" >source.log 2>&1 \
     || { cat source.log >&2; exit 1; }
 source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 for change in "$here"/scripts/qt-patches/*.patch; do
     patch --directory="$source_dir" --strip=1 --quiet <"$change" \
-        || { say "$(basename "$change") does not apply to qt6-base $source_version"; exit 1; }
+        || fail "$(basename "$change") does not apply to qt6-base $source_version"
 done
 if [ -n "$toolchain" ]; then
     # Qt's own toolchain file refers to the one it was built with for good: keep a copy in the cache.

@@ -5,17 +5,12 @@
 # its control fields and contents, its metainfo and desktop entry, and the packaged program,
 # unpacked into a temporary folder, mapping its window on a virtual X screen of its own.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 folder=${1:-build-package}
-
-step() { printf '== %s\n' "$*"; }
-fail() {
-    echo "test-package: $*" >&2
-    exit 1
-}
-need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
 
 need cmake cmake
 need dpkg-buildflags dpkg-dev

@@ -10,16 +10,11 @@
 # installs it under ~/.local and its --uninstall leaves the folder as it was; and then the
 # end-to-end tests of the plain build in build, run against it.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
-
-step() { printf '== %s\n' "$*"; }
-fail() {
-    printf 'test-portable: %s\n' "$*" >&2
-    exit 1
-}
-need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
 need xz xz-utils
 need readelf binutils
 need objdump binutils

@@ -2,48 +2,43 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 #
-# Tests that the builds are reproducible: builds the Debian package and the Windows program and
-# installer a second time, later, in a copy of the tree at another path, and compares their bytes
-# with the first builds in build-package and build-windows (made by test-package.sh and
-# windows-build.sh, from the same sources). The static Qt comes from the same cache.
+# Tests that the release is reproducible: makes it (release.sh, into dist/), makes it a second
+# time, later, in a clone of the tree at another path that holds the same changes not yet
+# committed, and compares every file of the two dist/ folders, byte for byte: the package, the
+# Windows installer and zip, the portable archive, the bills of materials and SHA256SUMS. The
+# static Qts and Qt's attributions come from the same cache.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 
-step() { printf '== %s\n' "$*"; }
-fail() {
-    printf 'test-reproducible: %s\n' "$*" >&2
-    exit 1
-}
-for tool in git:git cmp:diffutils tar:tar; do
-    command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (install ${tool#*:})"
-done
+need git git
+need cmp diffutils
+need tar tar
 
-version=$(scripts/version.sh)
-first=(build-package/zelmora_"$version"_amd64.deb build-windows/zelmora.exe
-    build-windows/zelmora-"$version"-setup.exe)
-for file in "${first[@]}"; do
-    [ -f "$file" ] \
-        || fail "no $file: build it first (scripts/build-package.sh, scripts/windows-build.sh)"
-done
+step "the first release, in $PWD"
+scripts/release.sh
 
-# The copy has no history: the sources' time is handed to it.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 copy=$(mktemp -d /tmp/zelmora-second-build.XXXXXXXX)
 trap 'rm -rf "$copy"' EXIT
-step "copying the tree to $copy/tree"
-mkdir "$copy/tree"
-git ls-files -z --cached --others --exclude-standard \
-    | tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "$copy/tree"
+step "cloning the tree to $copy/tree, with its changes not yet committed"
+# The clone has the same last commit, which the bills of materials name and whose time stands for
+# every time in the builds.
+git clone --quiet --no-hardlinks . "$copy/tree"
+{
+    git diff -z --name-only --no-renames --diff-filter=d HEAD
+    git ls-files -z --others --exclude-standard
+} | tar --null -T - -cf - | tar -xf - -C "$copy/tree"
+git diff -z --name-only --no-renames --diff-filter=D HEAD | (cd "$copy/tree" && xargs -0r rm -f --)
 
-step "the second builds, in $copy/tree"
-"$copy/tree/scripts/build-package.sh" >"$copy/package.log" 2>&1 \
-    || { tail -n 30 "$copy/package.log" >&2; fail "the second package build failed"; }
-"$copy/tree/scripts/windows-build.sh" >"$copy/windows.log" 2>&1 \
-    || { tail -n 30 "$copy/windows.log" >&2; fail "the second Windows build failed"; }
+step "the second release, in $copy/tree"
+"$copy/tree/scripts/release.sh" >"$copy/release.log" 2>&1 \
+    || { tail -n 30 "$copy/release.log" >&2; fail "the second release failed"; }
 
-step "comparing the bytes"
+step "comparing every file of dist/"
+diff <(ls dist) <(ls "$copy/tree/dist") || fail "the two releases hold other files (< first)"
 differ=()
-for file in "${first[@]}"; do
+for file in dist/*; do
     if cmp "$file" "$copy/tree/$file"; then
         echo "same: $file ($(sha256sum <"$file" | cut -c1-16)...)"
     else

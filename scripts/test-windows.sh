@@ -8,16 +8,11 @@
 # installed program starting, and a silent uninstall that removes all of it.
 # Needs build-windows from windows-build.sh and build/tests/tst_wine_e2e from the plain Linux build.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
-
-step() { printf '== %s\n' "$*"; }
-fail() {
-    printf 'test-windows: %s\n' "$*" >&2
-    exit 1
-}
-need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
 
 need ctest cmake
 need wine "wine and wine64"

@@ -6,19 +6,16 @@
 # file), zelmora-<version>-setup.exe (the installer) and the test programs, against the static Qt
 # that static-qt.sh builds or takes from its cache.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 
-fail() {
-    echo "windows-build: $*" >&2
-    exit 1
-}
-need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
 need cmake cmake
 need ninja ninja-build
 need makensis nsis
 
 qt=$(scripts/static-qt.sh windows | tail -n 1)
-printf '== cross-building for Windows in build-windows (Qt: %s)\n' "$qt"
+step "cross-building for Windows in build-windows (Qt: $qt)"
 # The build path is mapped away, so that the same sources give the same bytes in any clone; the
 # program is optimised for size, as its Qt is. Configured afresh each time: a cache left from an
 # earlier Qt would keep that Qt's paths.

@@ -7,14 +7,15 @@
 # and no offer to fetch Mono or Gecko. The prefix is always the build folder's own: a WINEPREFIX
 # set outside is never looked at, so no prefix of the user's can be touched.
 set -euo pipefail
-
-say() { printf 'wine-prefix: %s\n' "$*" >&2; }
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 
 build=${1:?usage: wine-prefix.sh BUILD-FOLDER}
-[ -f "$build/CMakeCache.txt" ] || { say "$build is not a build folder"; exit 1; }
-command -v wineboot >/dev/null || { say "wineboot is missing (install wine and wine64)"; exit 1; }
+[ -f "$build/CMakeCache.txt" ] || fail "$build is not a build folder"
+need wineboot "wine and wine64"
 fonts=/usr/share/wine/fonts
-compgen -G "$fonts/*.ttf" >/dev/null || { say "Wine's fonts are missing in $fonts (install fonts-wine)"; exit 1; }
+compgen -G "$fonts/*.ttf" >/dev/null \
+    || fail "Wine's fonts are missing in $fonts (install fonts-wine)"
 
 prefix=$(cd "$build" && pwd)/wine
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

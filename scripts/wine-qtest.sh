@@ -5,10 +5,9 @@
 # Runs a cross-built QtTest program under Wine (CTest's emulator for the Windows build), with its
 # report written to a file and printed: under Wine it writes nothing to a pipe.
 set -euo pipefail
-command -v winepath >/dev/null || {
-    echo "wine-qtest: wine is missing (install wine and wine64)" >&2
-    exit 1
-}
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
+need winepath "wine and wine64"
 program=$1
 shift
 report=$(mktemp --suffix=.txt)

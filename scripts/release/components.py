@@ -18,6 +18,9 @@ import re
 import subprocess
 from dataclasses import dataclass, field
 
+import linkmap
+import spdx
+
 
 @dataclass
 class Component:
@@ -191,41 +194,13 @@ BUNDLED_ARCHIVES = {
 SOURCE_SUFFIXES = (".c", ".cc", ".cpp", ".S")
 
 
-class LinkMap:
-    """The archive members and objects a link took, from GNU ld's map file."""
-
-    def __init__(self, path):
-        self.members = set()  # (archive path, member name)
-        self.objects = set()  # object files given to the linker
-        with open(path, encoding="utf-8", errors="replace") as lines:
-            section = "members"
-            for line in lines:
-                if line.startswith("Discarded input sections") or line.startswith(
-                        "Memory Configuration"):
-                    section = "rest"
-                if section == "members":
-                    match = re.match(r"^(\S+\.a)\(([^)]+)\)", line)
-                    if match:
-                        self.members.add((match.group(1), match.group(2)))
-                match = re.match(r"^LOAD (\S+\.(?:o|obj))$", line.strip())
-                if match:
-                    self.objects.add(match.group(1))
-
-    def archives(self):
-        return {archive for archive, _ in self.members}
-
-    def member_names(self, archive_name=None):
-        return {member for archive, member in self.members
-                if archive_name is None or os.path.basename(archive) == archive_name}
-
-
 def find_link_map(build):
     """The program's link map: beside the program, at the top of its build folder or one below."""
     maps = glob.glob(os.path.join(build, "zelmora.map")) + glob.glob(
         os.path.join(build, "*", "zelmora.map"))
     if len(maps) != 1:
         raise SystemExit(f"sbom: expected one zelmora.map in {build}, found {maps}")
-    return LinkMap(maps[0])
+    return linkmap.LinkMap(maps[0])
 
 
 def read_file_list(path):
@@ -283,22 +258,6 @@ def entry_linked(entry, link_map, file_list, qt_archives):
     return bool(stems & names)
 
 
-def spdx_licence(entry):
-    """The attribution's licence as an SPDX expression, with the texts of names SPDX lacks."""
-    identifier = entry.get("LicenseId") or entry.get("License") or "NOASSERTION"
-    identifier = re.sub(r"\s(or|and)\s", lambda match: f" {match.group(1).upper()} ", identifier)
-    identifier = re.sub(r"\bGPL-2\.0\b(?!-)", "GPL-2.0-only", identifier)
-    tokens = re.split(r"\s+(AND|OR|WITH)\s+", identifier)
-    refs = {}
-    for index in range(0, len(tokens), 2):
-        token = tokens[index].strip("() ")
-        if not re.fullmatch(r"[A-Za-z0-9.+-]+", token):
-            ref = "LicenseRef-" + re.sub(r"[^A-Za-z0-9.-]+", "-", token).strip("-")
-            tokens[index] = tokens[index].replace(token, ref)
-            refs[ref] = token
-    return " ".join(tokens), refs
-
-
 def read_licence_file(qt_source, entry):
     name = entry.get("LicenseFile")
     if not name:
@@ -329,7 +288,8 @@ def qt_static(cache, qt_source, file_list, source_version, link_map):
     for entry in attribution_entries(qt_source):
         if not entry_linked(entry, link_map, file_list, qt_archives):
             continue
-        licence, refs = spdx_licence(entry)
+        licence, refs = spdx.expression(
+            entry.get("LicenseId") or entry.get("License") or "NOASSERTION")
         text = read_licence_file(qt_source, entry)
         upstream = entry.get("DownloadLocation") or entry.get("Homepage") or ""
         qt.parts.append(Component(

@@ -1,20 +1,24 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
-"""Prints the notice of what the Windows program holds of others' work, each part with its licence
-in full: the parts of Qt and of the compiler's runtime that the link map shows linked in, the
-carried catalogue (the face's licence follows the notice in the installer and the zip).
+"""Prints the notice of what a program linked against a static Qt holds of others' work (the
+Windows program or the portable Linux one), each part with its licence in full: the parts of Qt
+and of the compiler's and C library's runtime that the link map shows linked in, the carried
+catalogue (the face's licence, LICENSE.OFL, goes beside the notice).
 
 notice.py BUILD QT_SOURCE FILE_LIST QT_SOURCE_VERSION
 The arguments are those of sbom.py for a program linked against a static Qt. The texts come from
 Qt's source (each part's licence file) and from the Debian copyright files of the runtime's
-packages; packaging/windows/third-party.txt holds this notice, and the release checks it is the
-one the build gives.
+packages, read with python3-debian; packaging/windows/third-party.txt and
+packaging/linux/portable/third-party.txt hold the notices, and the release checks each is the one
+its build gives.
 """
 
 import os
-import re
 import sys
+
+from debian.copyright import Copyright
+from license_expression import Licensing
 
 # The scripts leave nothing in the tree: no compiled copy of the module beside them.
 sys.dont_write_bytecode = True
@@ -22,46 +26,31 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import components  # noqa: E402
 
 RULE = "-" * 78
+# Debian's licence names ("GPL-2+ or Artistic") are no SPDX identifiers: parsed as plain symbols.
+DEBIAN_LICENCE_NAMES = Licensing()
 
 
-def dep5_paragraphs(path):
+def copyright_excerpt(path, prefixes, skip=()):
+    """The Files paragraphs of a Debian copyright file for files under prefixes (and none under
+    skip), and the stand-alone paragraphs of the licences they name without giving them."""
     with open(path, encoding="utf-8") as text:
-        paragraphs = re.split(r"\n[ \t]*\n", text.read())
-    return [paragraph for paragraph in paragraphs if paragraph.strip()]
-
-
-def dep5_field(paragraph, name):
-    match = re.search(rf"^{name}:[ \t]*(.*(?:\n[ \t].*)*)", paragraph, re.MULTILINE)
-    return match.group(1) if match else None
-
-
-def dep5_excerpt(path, prefixes, skip=()):
-    """The Files paragraphs of a Debian copyright file for files under prefixes, and the texts of
-    the licences they name without giving them."""
+        document = Copyright(text, strict=False)
     chosen, named, given = [], set(), set()
-    paragraphs = dep5_paragraphs(path)
-    for paragraph in paragraphs:
-        files = dep5_field(paragraph, "Files")
-        if files is None:
+    for paragraph in document.all_files_paragraphs():
+        patterns = paragraph.files
+        if not any(pattern.startswith(prefix) for pattern in patterns for prefix in prefixes):
             continue
-        patterns = files.split()
-        if not any(pattern.startswith(prefix) or pattern == prefix for pattern in patterns
-                   for prefix in prefixes) or any(pattern.startswith(s) for pattern in patterns
-                                                  for s in skip):
+        if any(pattern.startswith(excluded) for pattern in patterns for excluded in skip):
             continue
-        chosen.append(paragraph.strip())
-        licence = dep5_field(paragraph, "License")
-        name, _, body = licence.partition("\n")
-        names = re.split(r"\s+(?:and|or)\s+", name.strip())
-        named.update(names)
-        if body.strip():
-            given.add(name.strip())
-    for paragraph in paragraphs:
-        licence = dep5_field(paragraph, "License")
-        if dep5_field(paragraph, "Files") is None and licence:
-            name = licence.partition("\n")[0].strip()
-            if name in named and name not in given:
-                chosen.append(paragraph.strip())
+        chosen.append(paragraph.dump().strip())
+        synopsis = paragraph.license.synopsis
+        named.update(DEBIAN_LICENCE_NAMES.license_keys(synopsis))
+        if paragraph.license.text.strip():
+            given.add(synopsis)
+    for paragraph in document.all_license_paragraphs():
+        name = paragraph.license.synopsis
+        if name in named and name not in given:
+            chosen.append(paragraph.dump().strip())
     return "\n\n".join(chosen)
 
 
@@ -77,21 +66,37 @@ def copyright_file(package):
     return f"/usr/share/doc/{package}/copyright"
 
 
-def runtime_text(part, package):
-    """The full licence text of one runtime part, from its Debian package's copyright file."""
+def runtime_text(part, package, gpl):
+    """The full licence text of one runtime part, from its Debian package's copyright file; gpl
+    says where the GNU GPL's own text is."""
     if part.name.startswith("GCC runtime"):
-        return ("Under the GNU General Public License, version 3 (above), with this exception:\n\n"
-                + gcc_exception(copyright_file(package)))
+        return (f"Under the GNU General Public License, version 3 ({gpl}), with this exception:"
+                "\n\n" + gcc_exception(copyright_file(package)))
     if part.name.startswith("winpthreads"):
-        return dep5_excerpt(copyright_file(package), ["mingw-w64-libraries/winpthreads/"],
-                            skip=["mingw-w64-libraries/winpthreads/tests"])
+        return copyright_excerpt(copyright_file(package), ["mingw-w64-libraries/winpthreads/"],
+                                 skip=["mingw-w64-libraries/winpthreads/tests"])
     if part.name.startswith("mingw-w64 runtime"):
-        return dep5_excerpt(copyright_file(package), ["*", "mingw-w64-crt/"])
+        return copyright_excerpt(copyright_file(package), ["*", "mingw-w64-crt/"])
+    if part.name.startswith("GNU C Library"):
+        # Debian's glibc copyright file is no machine-readable one; the licence is Debian's copy.
+        with open("/usr/share/common-licenses/LGPL-2.1", encoding="utf-8") as text:
+            return ("Copyright (C) Free Software Foundation, Inc.\nUnder the GNU Lesser General "
+                    "Public License, version 2.1 or any later version:\n\n" + text.read())
     raise SystemExit(f"notice: no licence text known for {part.name}")
 
 
 def entry(title, body):
     return f"{RULE}\n{title}\n{RULE}\n\n{body.strip()}\n"
+
+
+# What the notice says first, and where the GNU GPL's text is, by the program it goes with: the
+# Windows notice is part of one licence text after ours, the portable one a file beside LICENSE.
+OPENINGS = {
+    "zelmora.exe": ("Zelmora for Windows is one program file that holds parts of other free "
+                    "software. Each part follows\n", "above"),
+    "zelmora": ("The portable Zelmora for Linux is one program file that holds parts of other "
+                "free software.\nEach part follows ", "LICENSE"),
+}
 
 
 def main(arguments):
@@ -100,16 +105,18 @@ def main(arguments):
     build, qt_source, file_list_path, source_version = arguments
     cache = components.cmake_cache(build)
     link_map = components.find_link_map(build)
+    program = next(name for name in OPENINGS
+                   if os.path.exists(os.path.join(os.path.dirname(link_map.path), name)))
+    opening, gpl = OPENINGS[program]
     file_list = components.read_file_list(file_list_path)
     qt = components.qt_static(cache, qt_source, file_list, source_version, link_map)
     runtime = components.runtime(cache, link_map)
     catalogue = components.carried_files(cache)[1]
     out = [
-        "Zelmora for Windows is one program file that holds parts of other free software. Each "
-        "part follows\nwith its version, where its source comes from and its licence in full.\n",
+        opening + "with its version, where its source comes from and its licence in full.\n",
         entry(f"Qt Base {qt.version}",
               f"Copyright (C) {qt.copyright}.\n"
-              "Used under the GNU General Public License, version 3 (above), one of the "
+              f"Used under the GNU General Public License, version 3 ({gpl}), one of the "
               "licences Qt is offered\nunder. Its source is Debian's qt6-base "
               f"{source_version} source package; the program was built\nfrom it unchanged. "
               "https://www.qt.io/ and https://sources.debian.org/src/qt6-base/"),
@@ -122,12 +129,12 @@ def main(arguments):
                          f"{part.copyright}\n\n{text}"))
     for part in runtime:
         out.append(entry(f"{part.name} {part.version} ({part.licence})",
-                         f"{part.source_info}.\n\n{runtime_text(part, part.debian_package)}"))
+                         f"{part.source_info}.\n\n{runtime_text(part, part.debian_package, gpl)}"))
     with open(os.path.join(qt_source, "LICENSES", "Qt-GPL-exception-1.0.txt"),
               encoding="utf-8") as exception:
         out.append(entry(f"{catalogue.name} {catalogue.version} ({catalogue.licence})",
                          f"Copyright (C) {catalogue.copyright}\n{catalogue.source_info}.\n"
-                         "Under the GNU General Public License, version 3 (above), with this "
+                         f"Under the GNU General Public License, version 3 ({gpl}), with this "
                          f"exception:\n\n{exception.read()}"))
     sys.stdout.write("\n".join(out))
 

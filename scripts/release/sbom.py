@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 """Writes the SPDX 2.3 bill of materials (JSON) of one release artefact.
@@ -22,6 +22,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import components  # noqa: E402
+import spdx  # noqa: E402
 
 
 def zelmora(cache, qt_parts):
@@ -97,7 +98,7 @@ def document(artefact, purpose, program, extra):
     walk(shipped, packages, relationships, texts)
     created = datetime.datetime.fromtimestamp(int(os.environ["SOURCE_DATE_EPOCH"]),
                                               datetime.timezone.utc)
-    spdx = {
+    bill = {
         "spdxVersion": "SPDX-2.3",
         "dataLicense": "CC0-1.0",
         "SPDXID": "SPDXRef-DOCUMENT",
@@ -111,34 +112,18 @@ def document(artefact, purpose, program, extra):
         "relationships": relationships,
     }
     if texts:
-        spdx["hasExtractedLicensingInfos"] = [
+        bill["hasExtractedLicensingInfos"] = [
             {"licenseId": ref, "extractedText": text} for ref, text in sorted(texts.items())]
-    return spdx
+    return bill
 
 
-# SPDX's own lists of licence and exception identifiers (Debian's node-spdx-license-ids and
-# node-spdx-exceptions).
-SPDX_LISTS = (
-    "/usr/share/nodejs/spdx-license-ids/index.json",
-    "/usr/share/nodejs/spdx-exceptions/index.json",
-)
-
-
-def check_licences(spdx):
-    """Every licence expression is made of identifiers SPDX knows or texts the document holds."""
-    with open(SPDX_LISTS[0], encoding="utf-8") as ids, open(SPDX_LISTS[1],
-                                                            encoding="utf-8") as exceptions:
-        known, known_exceptions = set(json.load(ids)), set(json.load(exceptions))
-    extracted = {info["licenseId"] for info in spdx.get("hasExtractedLicensingInfos", [])}
-    for package in spdx["packages"]:
-        tokens = package["licenseDeclared"].replace("(", " ").replace(")", " ").split()
-        for before, token in zip([""] + tokens, tokens):
-            if token in ("AND", "OR", "WITH", "NOASSERTION"):
-                continue
-            valid = (token in known_exceptions if before == "WITH"
-                     else token in known or token in extracted)
-            if not valid:
-                raise SystemExit(f"sbom: {package['name']}: {token} is no SPDX identifier")
+def check_licences(bill):
+    """Every licence expression is SPDX's, its identifiers SPDX's or texts the document holds."""
+    own_refs = {info["licenseId"] for info in bill.get("hasExtractedLicensingInfos", [])}
+    for package in bill["packages"]:
+        fault = spdx.check(package["licenseDeclared"], own_refs)
+        if fault:
+            raise SystemExit(f"sbom: {package['name']}: {package['licenseDeclared']}: {fault}")
 
 
 def main(arguments):
@@ -156,10 +141,10 @@ def main(arguments):
         parts = [components.qt_shared(cache)]
     program = zelmora(cache, parts)
     extra = [nsis_stub()] if artefact.endswith("-setup.exe") else []
-    spdx = document(artefact, purpose, program, extra)
-    check_licences(spdx)
+    bill = document(artefact, purpose, program, extra)
+    check_licences(bill)
     with open(output, "w", encoding="utf-8") as out:
-        json.dump(spdx, out, indent=2, ensure_ascii=False)
+        json.dump(bill, out, indent=2, ensure_ascii=False)
         out.write("\n")
 
 
