@@ -19,10 +19,12 @@ run_packages=(cmake make g++ python3 qt6-base-dev libgl-dev qt6-translations-l10
 # Python client, through which the tests read what a screen reader gets; a Wayland compositor and
 # Qt's Wayland plugin, for the start in a Wayland session; qpdf and poppler-utils, which put a
 # document's pages into a copied printing order and read it back; reuse, which checks that every
-# file says its licence and copyright. The start-up benchmark, built with the tests, talks to the X
-# server itself (libxcb1-dev).
+# file says its licence and copyright; the Orca screen reader, speaking through speech-dispatcher's
+# eSpeak NG voice and its ALSA output, for the test of what a blind user hears. The start-up
+# benchmark, built with the tests, talks to the X server itself (libxcb1-dev).
 test_packages=(libxcb1-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core dbus-daemon
-    at-spi2-core python3-pyatspi weston qt6-wayland qpdf poppler-utils reuse)
+    at-spi2-core python3-pyatspi weston qt6-wayland qpdf poppler-utils reuse orca speech-dispatcher
+    speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins)
 # What building and checking the Debian package add, and what scripts/render-icons.sh draws the
 # package's icons with.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bin imagemagick)
