@@ -21,7 +21,8 @@ SKIP = 1 if os.environ.get("CI") == "true" else 77
 SOCKET = "wayland-zelmora"
 
 
-def wait_for(condition, seconds=10):
+# Thirty seconds: the sanitized program on a machine busy with builds takes more than ten.
+def wait_for(condition, seconds=30):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         result = condition()
