@@ -17,6 +17,7 @@ need cmake cmake
 need ninja ninja-build
 need xz xz-utils
 need strip binutils
+need objdump binutils
 need pkg-config pkg-config
 
 qt=$(scripts/static-qt.sh linux | tail -n 1)
@@ -54,7 +55,11 @@ name=zelmora-$version-linux-x86_64
 stage=$PWD/build-portable/$name
 rm -rf "$stage" "$stage.tar.xz"
 cmake --install build-portable --prefix "$stage" --strip >/dev/null
-cp packaging/linux/portable/install.sh "$stage/"
+# install.sh checks the C library against the newest version the program's symbols ask for.
+glibc=$(objdump -T "$stage/bin/zelmora" | grep -o 'GLIBC_[0-9.]*' | sort -u -V | tail -n 1)
+[ -n "$glibc" ] || { say "the program names no C library version"; exit 1; }
+sed "s/@GLIBC_VERSION@/${glibc#GLIBC_}/" packaging/linux/portable/install.sh >"$stage/install.sh"
+chmod 755 "$stage/install.sh"
 cp LICENSE LICENSE.OFL packaging/linux/portable/third-party.txt "$stage/share/doc/zelmora/"
 cp -r packaging/linux/portable/licences "$stage/share/doc/zelmora/"
 printf '== packing %s.tar.xz\n' "$name"

@@ -4,12 +4,12 @@
 #
 # Tests the portable Linux program, unpacked from its archive (the argument, or the one
 # build-portable.sh left): what the archive holds; that the program needs no library beyond those
-# every X11 desktop has (libX11, libX11-xcb, libxcb), and which C library; that it starts and shows
-# its window, with not a word on stderr, where only those libraries can be found (everything else
-# hidden in a mount namespace of its own, the system's Qt too), with the system's Liberation faces
-# and without any face installed; that install.sh installs it under ~/.local and its --uninstall
-# leaves the folder as it was; and then the end-to-end tests of the plain build in build, run
-# against it.
+# every X11 desktop has (libX11, libX11-xcb, libxcb), and which C library, the one install.sh checks
+# for; that it starts and shows its window, with not a word on stderr, where only those libraries
+# can be found (everything else hidden in a mount namespace of its own, the system's Qt too), with
+# the system's Liberation faces and without any face installed; that install.sh installs it under
+# ~/.local and its --uninstall leaves the folder as it was; and then the end-to-end tests of the
+# plain build in build, run against it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/xvfb.sh
@@ -74,6 +74,8 @@ foreign=$(grep -Ev "$allowed" <<<"$needed" || true)
 [ -z "$foreign" ] || fail "the program needs more than an X11 desktop has: ${foreign//$'\n'/ }"
 glibc=$(objdump -T "$program" | grep -o 'GLIBC_[0-9.]*' | sort -u -V | tail -n 1)
 echo "needs ${glibc/_/ } or later"
+grep -qx "needed_glibc=${glibc#GLIBC_}" "$root/install.sh" \
+    || fail "install.sh does not check for ${glibc/_/ }"
 
 # A virtual X screen of its own; Xvfb names its display once it accepts connections.
 start_xvfb "$work" 1280x1024
