@@ -37,6 +37,9 @@ portable_packages=(ninja-build dpkg-dev patch pkg-config meson bison xz-utils bi
     libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev libxcb-xfixes0-dev
     libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
     libdbus-1-dev libatspi2.0-dev)
+# What the test on other systems adds: mmdebstrap makes their roots from Debian's archive (gpg
+# checks the archive's keys for it; uidmap for a user other than root).
+systems_packages=(mmdebstrap gpg uidmap)
 
 # What the release adds: git for the sources' time and the second build's copy, Python for the
 # bills of materials and SPDX's lists of licences they are checked against, zip, and xz for Qt's
@@ -93,12 +96,14 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
-        "${portable_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}"
+        "${portable_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}" \
+        "${systems_packages[@]}"
     linux_tests
     scripts/test-package.sh
     scripts/qt-source.sh
     scripts/build-portable.sh
     scripts/test-portable.sh
+    scripts/test-systems.sh
     scripts/windows-build.sh
     scripts/test-windows.sh
     scripts/test-reproducible.sh
