@@ -33,14 +33,18 @@ package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bi
 windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev patch nsis wine wine64 fonts-wine
     imagemagick)
 # What the static Qt for Linux is built with (its X11, keyboard and accessibility headers), the
-# archive's compressor, and what its test reads the program with (binutils) and hides the system's
-# Qt with (util-linux's unshare).
-portable_packages=(ninja-build dpkg-dev patch pkg-config xz-utils binutils util-linux libx11-dev
-    libx11-xcb-dev libxcb1-dev libxcb-cursor-dev libxcb-icccm4-dev libxcb-image0-dev
+# static libxkbcommon the program links in (meson, bison), the archive's compressor, and what its
+# test reads the program with (binutils) and hides the system's libraries with (util-linux's
+# unshare).
+portable_packages=(ninja-build dpkg-dev patch pkg-config meson bison xz-utils binutils util-linux
+    libx11-dev libx11-xcb-dev libxcb1-dev libxcb-cursor-dev libxcb-icccm4-dev libxcb-image0-dev
     libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-render0-dev
     libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev libxcb-xfixes0-dev
     libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
     libdbus-1-dev libatspi2.0-dev)
+# What the test on other systems adds: mmdebstrap makes their roots from Debian's archive (gpg
+# checks the archive's keys for it; uidmap for a user other than root).
+systems_packages=(mmdebstrap gpg uidmap)
 
 # What the release adds: git for the sources' time and the second build's copy; Python with
 # Debian's modules for the bills of materials and notices, which read Debian copyright files
@@ -96,13 +100,15 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
-        "${portable_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}"
+        "${portable_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}" \
+        "${systems_packages[@]}"
     step "every file's licence and copyright (reuse lint)"
     reuse lint --quiet || { reuse lint; exit 1; }
     linux_tests
     scripts/test-package.sh
     scripts/build-portable.sh
     scripts/test-portable.sh
+    scripts/test-systems.sh
     scripts/windows-build.sh
     scripts/test-windows.sh
     scripts/test-reproducible.sh

@@ -4,11 +4,12 @@
 #
 # Tests the portable Linux program, unpacked from its archive (the argument, or the one
 # build-portable.sh left): what the archive holds; that the program needs no library beyond those
-# every X11 desktop has, and which C library; that it starts and shows its window, with not a word
-# on stderr, where no Qt library can be found (the system's Qt hidden in a mount namespace of its
-# own), with the system's Liberation faces and without any face installed; that install.sh
-# installs it under ~/.local and its --uninstall leaves the folder as it was; and then the
-# end-to-end tests of the plain build in build, run against it.
+# every X11 desktop has (libX11, libX11-xcb, libxcb), and which C library, the one install.sh checks
+# for; that it starts and shows its window, with not a word on stderr, where only those libraries
+# can be found (everything else hidden in a mount namespace of its own, the system's Qt too), with
+# the system's Liberation faces and without any face installed; that install.sh installs it under
+# ~/.local and its --uninstall leaves the folder as it was; and then the end-to-end tests of the
+# plain build in build, run against it.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
@@ -61,13 +62,15 @@ printf 'program: %d bytes\n' "$(stat -c %s "$program")"
 step "libraries the program needs"
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 printf '%s\n' "$needed"
-# The C library's parts, X11's client libraries and the keyboard's; D-Bus is loaded at run time.
-allowed='^(libc|libm|libpthread|libdl|librt|ld-linux-x86-64)\.so|^libxcb(-[a-z0-9-]+)?\.so'
-allowed+='|^libX11(-xcb)?\.so|^libxkbcommon(-x11)?\.so'
+# What every X11 desktop has: the C library's parts, libX11, libX11-xcb and libxcb. D-Bus is loaded
+# at run time.
+allowed='^(libc|libm|libpthread|libdl|librt|ld-linux-x86-64)\.so|^libX11(-xcb)?\.so|^libxcb\.so'
 foreign=$(grep -Ev "$allowed" <<<"$needed" || true)
-[ -z "$foreign" ] || fail "the program needs more than an X11 desktop has: $foreign"
+[ -z "$foreign" ] || fail "the program needs more than an X11 desktop has: ${foreign//$'\n'/ }"
 glibc=$(objdump -T "$program" | grep -o 'GLIBC_[0-9.]*' | sort -u -V | tail -n 1)
 echo "needs ${glibc/_/ } or later"
+grep -qx "needed_glibc=${glibc#GLIBC_}" "$root/install.sh" \
+    || fail "install.sh does not check for ${glibc/_/ }"
 
 # A virtual X screen of its own; Xvfb names its display once it accepts connections.
 start_xvfb "$work" 1280x1024
@@ -77,25 +80,40 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR
 unset WAYLAND_DISPLAY
 
-# Runs a command where the system's Qt libraries are empty files and, with "no-faces" first, where
-# no face is installed either, in a mount namespace of its own; the command's process keeps it.
+# The libraries of every X11 desktop and what they need in turn, copied from this system into a
+# folder laid out as /usr/lib, which stands for it in the namespace below.
+loader=/lib64/ld-linux-x86-64.so.2
+libraries=/usr/lib/x86_64-linux-gnu
+desktop=$work/desktop-lib
+mkdir -p "$desktop/x86_64-linux-gnu"
+for library in libc.so.6 libm.so.6 libX11.so.6 libX11-xcb.so.1 libxcb.so.1; do
+    echo "$libraries/$library"
+    "$loader" --list "$libraries/$library" | awk '$2 == "=>" { print $3 } $1 ~ /^\// { print $1 }'
+done | awk -F/ '!seen[$NF]++' | xargs cp -L -t "$desktop/x86_64-linux-gnu"
+cp -a /usr/lib/locale "$desktop/"
+
+# Runs a command in a mount namespace of its own where /usr/lib holds only those libraries (and the
+# C library's locales), none in /usr/local/lib either, and, with "no-faces" first, no face is
+# installed; the command's process keeps it.
 hidden=(unshare --mount --propagation private)
 [ "$(id -u)" -eq 0 ] || hidden=(unshare --map-root-user --mount --propagation private)
-without_qt() {
+x11_only() {
     local faces=$1
     shift
     # shellcheck disable=SC2016 # the script's own arguments, expanded inside the namespace
     "${hidden[@]}" bash -c '
         set -e
-        find /usr/lib -name "libQt6*.so*" -type f -exec mount --bind /dev/null {} \;
         [ "$0" != no-faces ] || [ ! -d /usr/share/fonts ] || mount -t tmpfs none /usr/share/fonts
-        exec "$@"' "$faces" "$@"
+        [ ! -d /usr/local/lib ] || mount -t tmpfs none /usr/local/lib
+        mount --bind "$1" /usr/lib
+        shift
+        exec "$@"' "$faces" "$desktop" "$@"
 }
 
-# Starts the program without Qt and waits for its window to be shown; fails on any word on stderr.
-start_without_qt() {
+# Starts the program there and waits for its window to be shown; fails on any word on stderr.
+start_x11_only() {
     local faces=$1 window=
-    without_qt "$faces" "$program" 2>"$work/stderr" &
+    x11_only "$faces" "$program" 2>"$work/stderr" &
     started=$!
     for _ in $(seq 60); do
         window=$(xdotool search --onlyvisible --name '^Zelmora$' 2>/dev/null | head -n 1) && break
@@ -111,13 +129,16 @@ start_without_qt() {
     echo "window shown, nothing on stderr ($faces)"
 }
 
-step "start where no Qt library can be found"
+step "start where only the libraries of every X11 desktop can be found"
 [ -n "$(find /usr/lib -name 'libQt6Core.so*' -type f)" ] || fail "no system Qt to hide (qt6-base-dev)"
-if without_qt faces /usr/lib/qt6/bin/qtpaths6 --version >/dev/null 2>&1; then
-    fail "the system's Qt is not hidden: qtpaths6 still starts"
-fi
-start_without_qt faces
-start_without_qt no-faces
+# The loader lists what it finds and what it does not (its --list stops at the first of these).
+list_x11_only() { x11_only faces env LD_TRACE_LOADED_OBJECTS=1 "$loader" "$1" || true; }
+list_x11_only "$(command -v xdotool)" | grep -q 'libxdo.so.3 => not found' \
+    || fail "the other libraries are not hidden: xdotool still finds libxdo"
+lacking=$(list_x11_only "$program" | awk '$3 == "not" { printf " %s", $1 }')
+[ -z "$lacking" ] || fail "the program needs libraries an X11 desktop may lack:$lacking"
+start_x11_only faces
+start_x11_only no-faces
 
 step "install.sh for one user and --uninstall"
 home=$work/home

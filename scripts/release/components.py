@@ -317,6 +317,14 @@ RUNTIME_PARTS = [
     ("gcc-12", r".", "GCC runtime libraries (libstdc++, libgcc)",
      "GPL-3.0-or-later WITH GCC-exception-3.1"),
     ("glibc", r".", "GNU C Library start-up code", "LGPL-2.1-or-later"),
+    # The X11 libraries the portable program links in, not every desktop having them.
+    ("libxcb", r".", "libxcb's extensions", "X11"),
+    ("xcb-util", r".", "xcb-util", "X11"),
+    ("xcb-util-image", r".", "xcb-util-image", "X11"),
+    ("xcb-util-keysyms", r".", "xcb-util-keysyms", "X11"),
+    ("xcb-util-renderutil", r".", "xcb-util-renderutil", "X11"),
+    ("xcb-util-wm", r".", "xcb-util-wm (ICCCM)", "X11"),
+    ("libxkbcommon", r".", "libxkbcommon", "LicenseRef-libxkbcommon"),
 ]
 
 RUNTIME_TEXTS = {
@@ -327,29 +335,51 @@ RUNTIME_TEXTS = {
 }
 
 
+def built_from_source(path):
+    """The Debian source package a library built here from that source came from, which its
+    folder names in the file debian-source ("name version"), and that folder; or None."""
+    folder = os.path.dirname(os.path.dirname(os.path.realpath(path)))
+    try:
+        with open(os.path.join(folder, "debian-source"), encoding="utf-8") as named:
+            source, version = named.read().split()
+    except FileNotFoundError:
+        return None
+    return DebianPackage(source, version, source, version), folder
+
+
 def runtime(cache, link_map):
-    """The compiler's and system's runtime code the link took, grouped as RUNTIME_PARTS says."""
+    """The compiler's, the system's and the X11 runtime code the link took, grouped as
+    RUNTIME_PARTS says."""
     build = os.path.realpath(cache["CMAKE_CACHEFILE_DIR"])
     inputs = sorted(link_map.archives() | link_map.objects)
     groups = {}
     for path in inputs:
-        # The program's own objects are named relative to its build folder.
-        real = os.path.realpath(path)
-        if not os.path.isabs(path) or real.startswith((qt_prefix(cache) + "/", build + "/")):
+        # The linker names files relative to the build folder: the program's own objects, and the
+        # links to the system's static archives the portable program's build makes there.
+        real = os.path.realpath(os.path.join(build, path))
+        if real.startswith((qt_prefix(cache) + "/", build + "/")):
             continue
-        package = package_of(path)
+        built = built_from_source(real)
+        package = built[0] if built else package_of(real)
         rule = next((rule for rule in RUNTIME_PARTS
                      if rule[0] == package.source and re.search(rule[1], path)), None)
         if rule is None:
             raise SystemExit(f"sbom: {path} (from {package.source}) has no licence known here: "
                              "add it to RUNTIME_PARTS")
-        groups.setdefault(rule[2], (rule, package, []))[2].append(os.path.basename(path))
+        groups.setdefault(rule[2], (rule, package, built, []))[3].append(os.path.basename(path))
     parts = []
-    for name, (rule, package, files) in sorted(groups.items()):
+    for name, (rule, package, built, files) in sorted(groups.items()):
         part = from_debian("Runtime-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"), name,
                            package, rule[3], "LIBRARY")
+        if built:
+            part.source_info = (f"built as a static library from Debian's {package.source} "
+                                f"{package.version} source package")
+            part.debian_package = ""
         part.source_info += "; linked in: " + ", ".join(sorted(set(files)))
         part.licence_texts = {ref: RUNTIME_TEXTS[ref] for ref in RUNTIME_TEXTS if ref in rule[3]}
+        if built:
+            with open(os.path.join(built[1], "LICENSE"), encoding="utf-8") as text:
+                part.licence_texts["LicenseRef-" + package.source] = text.read()
         part.relation = "STATIC_LINK"
         parts.append(part)
     return parts

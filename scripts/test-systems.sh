@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Zelmora developers
+#
+# test-systems.sh [PACKAGE [ARCHIVE]]: tests the Debian package and the portable program on systems
+# other than this one, made with mmdebstrap from the Debian archive apt uses here:
+# - Debian 13: the package installs with its dependencies (Debian 13's Qt), and the program shows
+#   its window;
+# - Debian 13 with X's client libraries (libx11-6, libx11-xcb1, libxcb1) and no Qt: before those
+#   libraries are there, the portable program's install.sh refuses, naming them; then it installs,
+#   the program shows its window as a plain user, and --uninstall removes it;
+# - Debian 11 (glibc 2.31), where the program cannot run: install.sh refuses, naming the C library,
+#   and installs nothing.
+# The programs run as a plain user in the roots against a virtual X screen outside them. PACKAGE
+# and ARCHIVE default to those build-package.sh and build-portable.sh left. Needs mmdebstrap, the
+# Debian archive over the network, Xvfb and xdotool; about 4 minutes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+here=$PWD
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
+
+step() { printf '== %s\n' "$*"; }
+fail() {
+    printf 'test-systems: %s\n' "$*" >&2
+    exit 1
+}
+need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
+
+user=1000
+home=/home/user
+
+# Sets user_command to what runs a command in the root ROOT as the plain user, in a desktop
+# session's environment.
+as_user_in() {
+    user_command=(chroot "--userspec=$user:$user" "$1" env -i "HOME=$home" "DISPLAY=$DISPLAY"
+        QT_QPA_PLATFORM=xcb "XDG_RUNTIME_DIR=/run/user/$user" LANG=C.UTF-8 PATH=/usr/bin:/bin)
+}
+
+# As the plain user in ROOT: runs COMMAND..., its stderr going to ROOT/stderr.
+as_user() {
+    as_user_in "$1"
+    "${user_command[@]}" "${@:2}" 2>"$1/stderr"
+}
+
+# Gives ROOT the plain user's home and runtime folders.
+make_user() {
+    mkdir -p "$1$home" "$1/run/user/$user"
+    chmod 700 "$1/run/user/$user"
+    chown $user:$user "$1$home" "$1/run/user/$user"
+}
+
+# Starts PROGRAM in ROOT as the plain user and waits for its window; fails on any word on stderr.
+start() {
+    local root=$1 program=$2 window='' started
+    # Started as a command of its own, so that its process id is the program's.
+    as_user_in "$root"
+    "${user_command[@]}" "$program" 2>"$root/stderr" &
+    started=$!
+    for _ in $(seq 60); do
+        window=$(xdotool search --onlyvisible --name '^Zelmora$' 2>/dev/null | head -n 1) && break
+        kill -0 "$started" 2>/dev/null || break
+        sleep 0.5
+    done
+    kill "$started" 2>/dev/null || true
+    wait "$started" || true
+    [ -n "$window" ] || fail "$program showed no window: $(cat "$root/stderr")"
+    [ ! -s "$root/stderr" ] || fail "$program wrote to stderr: $(cat "$root/stderr")"
+    echo "$program showed its window, nothing on stderr"
+}
+
+# Unpacks the portable archive into ROOT's home, as the plain user's.
+unpack() {
+    make_user "$1"
+    tar -C "$1$home" -xJf "$archive"
+    chown -R $user:$user "$1$home"
+}
+
+# Runs install.sh in ROOT and expects it to refuse with one line that matches PATTERN.
+refuses() {
+    local root=$1 pattern=$2 status=0
+    as_user "$root" "$home/$name/install.sh" >/dev/null || status=$?
+    [ "$status" -eq 1 ] || fail "install.sh did not refuse (exit $status): $(cat "$root/stderr")"
+    if [ "$(wc -l <"$root/stderr")" -ne 1 ] || ! grep -Eq "$pattern" "$root/stderr"; then
+        fail "install.sh refused with other words: $(cat "$root/stderr")"
+    fi
+    [ ! -e "$root$home/.local" ] || fail "install.sh refused but left $home/.local"
+    echo "install.sh refused: $(cat "$root/stderr")"
+}
+
+# The steps inside mmdebstrap's hooks, which name the root as their argument.
+case "${1:-}" in
+--package-starts)
+    # apt in the root installs the package with what it depends on.
+    cp "$3" "$2/tmp/"
+    chroot "$2" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --quiet=2 \
+        --no-install-recommends "/tmp/$(basename "$3")" >/dev/null
+    make_user "$2"
+    start "$2" /usr/bin/zelmora
+    exit
+    ;;
+--refuses-without-x)
+    archive=$3 name=$4
+    unpack "$2"
+    refuses "$2" 'X11 libraries (libX11\.so\.6|libX11-xcb\.so\.1|libxcb\.so\.1|, )+, which'
+    exit
+    ;;
+--installs-and-starts)
+    name=$3
+    as_user "$2" "$home/$name/install.sh" || fail "install.sh failed: $(cat "$2/stderr")"
+    start "$2" "$home/.local/bin/zelmora"
+    as_user "$2" "$home/.local/share/zelmora/install.sh" --uninstall \
+        || fail "--uninstall failed: $(cat "$2/stderr")"
+    [ ! -e "$2$home/.local" ] || [ -z "$(find "$2$home/.local" -type f)" ] \
+        || fail "--uninstall left files"
+    echo "installed, started and uninstalled by install.sh"
+    exit
+    ;;
+--refuses-old-glibc)
+    archive=$3 name=$4
+    unpack "$2"
+    refuses "$2" 'needs the GNU C library [0-9.]+ or later, and this system has 2\.31:'
+    exit
+    ;;
+esac
+
+need mmdebstrap mmdebstrap
+need chroot coreutils
+need Xvfb xvfb
+need xdotool xdotool
+need apt-cache apt
+package=$(realpath "${1:-$(find build-package -maxdepth 1 -name 'zelmora_*.deb' | head -n 1)}")
+archive=$(realpath "${2:-$(find build-portable -maxdepth 1 -name 'zelmora-*-linux-x86_64.tar.xz' \
+    | head -n 1)}")
+[ -f "$package" ] || fail "no package: run scripts/build-package.sh first"
+[ -f "$archive" ] || fail "no archive: run scripts/build-portable.sh first"
+name=$(basename "$archive" .tar.xz)
+# The Debian archive this machine's C library comes from.
+mirror=$(apt-cache policy libc6 | awk '$2 ~ /^https?:\/\// && $2 !~ /security/ { print $2; exit }')
+[ -n "$mirror" ] || fail "apt names no Debian archive for libc6"
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb "$work" 1280x1024
+export DISPLAY
+
+self=$here/scripts/test-systems.sh
+# mmdebstrap SUITE OPTION...: builds a root and discards it once its hooks have run.
+root() {
+    local suite=$1 started=$SECONDS
+    shift
+    mmdebstrap --quiet --variant=minbase "$@" "$suite" /dev/null "$mirror" \
+        || fail "the $suite root failed"
+    echo "($suite: $((SECONDS - started)) s)"
+}
+
+step "the package on Debian 13, with Debian 13's Qt"
+root trixie --customize-hook="$self --package-starts \"\$1\" \"$package\""
+
+step "the portable program on Debian 13 with X but no Qt"
+root trixie --include=libx11-6,libx11-xcb1,libxcb1 \
+    --essential-hook="$self --refuses-without-x \"\$1\" \"$archive\" \"$name\"" \
+    --customize-hook="$self --installs-and-starts \"\$1\" \"$name\""
+
+step "the portable program on Debian 11 (glibc 2.31)"
+root bullseye --include=libx11-6,libx11-xcb1,libxcb1 \
+    --customize-hook="$self --refuses-old-glibc \"\$1\" \"$archive\" \"$name\""
