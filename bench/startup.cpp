@@ -2,14 +2,15 @@
 // Copyright (C) 2026 Zelmora developers
 // Start-up benchmark: starts one or more builds of the program and the floor window in turn on a
 // virtual X screen and prints, for each, the time from exec to the map of its window, the CPU time
-// used by then and the resident memory one second later, with each program's figures as ratios to
-// the floor's from the same rounds.
+// used by then, the resident memory and the shared libraries mapped one second later, with each
+// program's figures as ratios to the floor's from the same rounds.
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -45,6 +47,7 @@ struct Sample
     double cpuTicksMs = 0; // utime + stime of /proc/<pid>/stat at that moment, in clock ticks
     double rssMiB = 0; // VmRSS one second after the map
     double hwmMiB = 0; // VmHWM one second after the map
+    double libraries = 0; // shared libraries mapped one second after the map
 };
 
 // A program measured against the floor, with the paired ratios it is judged by.
@@ -145,6 +148,35 @@ std::pair<double, double> memoryMiB(pid_t pid)
             hwm = std::stod(line.substr(6)) / 1024.0;
     }
     return { rss, hwm };
+}
+
+bool isSharedLibrary(const std::string &name)
+{
+    const auto endsWith = [&name](const std::string &end) {
+        return name.size() >= end.size()
+                && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    return endsWith(".so") || name.find(".so.") != std::string::npos || endsWith(".dll")
+            || endsWith(".drv");
+}
+
+// The distinct shared libraries the process maps: Unix ones (.so), and under Wine the Windows
+// libraries and drivers it loaded (.dll, .drv), each counted once however many mappings it has.
+double sharedLibraries(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> libraries;
+    for (std::string line; std::getline(file, line);) {
+        const size_t path = line.find('/');
+        if (path == std::string::npos)
+            continue;
+        std::string name = line.substr(line.rfind('/') + 1);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        if (isSharedLibrary(name))
+            libraries.insert(line.substr(path));
+    }
+    return double(libraries.size());
 }
 
 class Screen
@@ -261,6 +293,7 @@ Sample runOnce(Screen &screen, const std::string &launcher, const std::string &p
     std::this_thread::sleep_for(std::chrono::seconds(1));
     Sample result = *sample;
     std::tie(result.rssMiB, result.hwmMiB) = memoryMiB(pid);
+    result.libraries = sharedLibraries(pid);
     stop(pid);
     return result;
 }
@@ -379,6 +412,7 @@ void measure(Options &options, const QProcessEnvironment &environment)
         printRow("CPU at map (ticks), ms", p, floor, &Sample::cpuTicksMs, 0);
         printRow("VmRSS after 1 s, MiB", p, floor, &Sample::rssMiB, program.memoryTarget);
         printRow("VmHWM after 1 s, MiB", p, floor, &Sample::hwmMiB, program.memoryTarget);
+        printRow("shared libraries", p, floor, &Sample::libraries, 0);
     }
 }
 
