@@ -5,7 +5,8 @@
 # static-qt.sh windows|linux: builds a static, trimmed Qt from Debian's own qt6-base source, for
 # 64-bit Windows (MinGW-w64) or for the portable Linux program, or takes it from its cache, and
 # prints the Qt folder as the last line of its output.
-# Debian's source gets the changes in scripts/qt-patches first: each says what it drops and why.
+# Debian's source gets the changes in scripts/qt-patches first, and for Windows those in
+# scripts/qt-patches/windows too: each says what it drops and why.
 # The cache lives outside the clone (ZELMORA_CACHE, by default ~/.cache/zelmora) under a key made of
 # the Qt source version, the patches, the configure and CMake options, the features switched off
 # (qt-features-off.txt), the compiler version and, for Windows, the toolchain file, so only the
@@ -33,6 +34,7 @@ windows)
     need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
     toolchain=$here/cmake/mingw-w64-x86_64.cmake
     compiler=x86_64-w64-mingw32-g++-posix
+    patches=("$here"/scripts/qt-patches/windows/*.patch)
     # Windows draws text with its own fonts (no FreeType), and the window shows the icon the
     # program file holds (no PNG).
     options=(-static-runtime -xplatform win32-g++ -no-dbus -no-feature-direct2d1_1 -no-pkg-config
@@ -43,6 +45,7 @@ linux)
     need pkg-config pkg-config
     toolchain=
     compiler=g++
+    patches=()
     # X11 only, its font files found by the program itself (no fontconfig), D-Bus loaded at run
     # time for screen readers; none of Linux's other screens, input stacks or GTK.
     options=(-xcb -no-fontconfig -dbus-runtime -no-glib -no-gtk -no-libudev -no-evdev -no-libinput
@@ -70,10 +73,18 @@ source_version=$("$here/scripts/qt-source-version.sh")
 # CMake options beside configure's; the toolchain file's own copy is added below, its contents
 # being part of the key already.
 cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-[ -n "$toolchain" ] || cmake_options+=(-DQT_FORCE_FIND_TOOLS=ON)
+if [ -n "$toolchain" ]; then
+    # Each function and datum in a section of its own, so that the program's linker, lld, can
+    # leave out each one the program does not use.
+    cmake_options+=("-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+        "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections")
+else
+    cmake_options+=(-DQT_FORCE_FIND_TOOLS=ON)
+fi
 key=$({
     echo "$source_version"
     cat "$here"/scripts/qt-patches/*.patch
+    [ ${#patches[@]} -eq 0 ] || cat "${patches[@]}"
     echo "${configure_options[*]}"
     echo "${cmake_options[*]}"
     "$compiler" --version | head -n 1
@@ -103,7 +114,7 @@ cd "$work"
 apt-get source --only-source qt6-base="$source_version" >source.log 2>&1 \
     || { cat source.log >&2; exit 1; }
 source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-for change in "$here"/scripts/qt-patches/*.patch; do
+for change in "$here"/scripts/qt-patches/*.patch "${patches[@]}"; do
     patch --directory="$source_dir" --strip=1 --quiet <"$change" \
         || fail "$(basename "$change") does not apply to qt6-base $source_version"
 done
