@@ -3,12 +3,17 @@
 // The main window's frame on Windows: a maximise box without a sizing border.
 #include "platform/sizing.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <windows.h>
 
 void keepMaximiseWithoutSizingBorder(QWidget *window)
 {
+    // Only the Windows platform's window ids are window handles: off screen (the tests) they are
+    // counters, which may name another thread's window and block on it.
+    if (QGuiApplication::platformName() != u"windows")
+        return;
     const auto handle = reinterpret_cast<HWND>(window->winId());
     const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);
     SetWindowLongPtrW(handle, GWL_STYLE, (style & ~LONG_PTR(WS_THICKFRAME)) | WS_MAXIMIZEBOX);
