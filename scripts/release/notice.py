@@ -82,6 +82,13 @@ def runtime_text(part, package, gpl):
         with open("/usr/share/common-licenses/LGPL-2.1", encoding="utf-8") as text:
             return ("Copyright (C) Free Software Foundation, Inc.\nUnder the GNU Lesser General "
                     "Public License, version 2.1 or any later version:\n\n" + text.read())
+    if part.name.startswith(("libxcb", "xcb-util")):
+        # Debian's copyright files of the X11 libraries are short: the holders and the licence.
+        with open(copyright_file(package), encoding="utf-8") as text:
+            return text.read()
+    if part.name == "libxkbcommon":
+        # Built here from Debian's source, whose own licence file it carries.
+        return part.licence_texts["LicenseRef-libxkbcommon"]
     raise SystemExit(f"notice: no licence text known for {part.name}")
 
 
