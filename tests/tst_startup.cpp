@@ -104,8 +104,13 @@ void tst_Startup::noDisplay()
     const QString said = QString::fromUtf8(started.readAllStandardError());
     QCOMPARE(said.count(u'\n'), 1);
     QVERIFY2(said.startsWith(u"zelmora: нет дисплея"_s), qPrintable(said));
-    for (const QString &words : mentioned)
-        QVERIFY2(said.contains(words), qPrintable(said));
+    // A program built without Qt's Wayland platform (the portable one) says that in place of
+    // what it found of a Wayland display.
+    const bool withoutWayland = said.contains(u"модуль Qt для платформы wayland не установлен"_s);
+    for (const QString &words : mentioned) {
+        if (!(withoutWayland && words.startsWith(u"WAYLAND_DISPLAY"_s)))
+            QVERIFY2(said.contains(words), qPrintable(said));
+    }
 }
 
 void tst_Startup::platformFromEnvironment_data()
