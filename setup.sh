@@ -33,12 +33,12 @@ package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bi
 windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev patch nsis wine wine64 fonts-wine
     imagemagick)
 # What the static Qt for Linux is built with (its X11, keyboard and accessibility headers), the
-# static libxkbcommon the program links in (meson, bison, flex), the archive's compressor, and what its
-# test reads the program with (binutils) and hides the system's libraries with (util-linux's
+# static libxkbcommon the program links in (meson, bison, flex), the archive's compressor, and what
+# its test reads the program with (binutils) and hides the system's libraries with (util-linux's
 # unshare).
 portable_packages=(ninja-build dpkg-dev patch pkg-config meson bison flex xz-utils binutils
-    util-linux libx11-dev libx11-xcb-dev libxcb1-dev libxcb-cursor-dev libxcb-icccm4-dev libxcb-image0-dev
-    libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-render0-dev
+    util-linux libx11-dev libx11-xcb-dev libxcb1-dev libxcb-cursor-dev libxcb-icccm4-dev
+    libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-render0-dev
     libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev libxcb-xfixes0-dev
     libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
     libdbus-1-dev libatspi2.0-dev)
