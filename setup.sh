@@ -38,8 +38,9 @@ windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev patch nsis win
 # unshare).
 portable_packages=(ninja-build dpkg-dev patch pkg-config meson bison flex xz-utils binutils
     util-linux libx11-dev libx11-xcb-dev libxcb1-dev libxcb-cursor-dev libxcb-icccm4-dev
-    libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-render0-dev
-    libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev libxcb-xfixes0-dev
+    libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev
+    libxcb-render0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev
+    libxcb-xfixes0-dev
     libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
     libdbus-1-dev libatspi2.0-dev)
 # What the test on other systems adds: mmdebstrap makes their roots from Debian's archive (gpg
