@@ -13,9 +13,8 @@
 # Needs: dpkg-dev, meson, ninja-build, bison, pkg-config, libxcb-xkb-dev and a deb-src entry for
 # libxkbcommon (scripts/qt-source.sh adds one for Debian's main archive).
 set -euo pipefail
-
-say() { printf 'static-xkbcommon: %s\n' "$*" >&2; }
-need() { command -v "$1" >/dev/null || { say "$1 is missing (install $2)"; exit 1; }; }
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 need apt-get apt
 need dpkg-source dpkg-dev
 need meson meson

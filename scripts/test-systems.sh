@@ -17,15 +17,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
-
-step() { printf '== %s\n' "$*"; }
-fail() {
-    printf 'test-systems: %s\n' "$*" >&2
-    exit 1
-}
-need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
 
 user=1000
 home=/home/user

@@ -7,14 +7,11 @@
 # would press, and takes the window's picture, so that the picture is what users see.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 
-fail() {
-    printf 'window-picture: %s\n' "$*" >&2
-    exit 1
-}
-need() { command -v "$1" >/dev/null || fail "$1 is missing (install $2)"; }
 need Xvfb xvfb
 need xdotool xdotool
 need import imagemagick
