@@ -151,6 +151,9 @@ def both_displays(session, program, failures):
 
 def keyboard_on_wayland(session, program, failures):
     """Only Wayland: typed, chosen, laid out, a red message, the error box and its OK, exit."""
+    # weston's window takes the X keyboard first, as a desktop's compositor has it: weston gives
+    # the keyboard to a window it maps only while it has the keyboard itself.
+    session.xdotool("windowfocus", "--sync", session.xdotool("search", "--class", "Weston"))
     started = subprocess.Popen([program], env=session.environment(x=False),
                                stderr=subprocess.PIPE)
     try:
@@ -164,9 +167,6 @@ def keyboard_on_wayland(session, program, failures):
         if not wait_for(lambda: window.text(field) == "      "):
             failures.append("the window does not show its empty field")
             return
-        # weston's window takes the X keyboard; weston gives its keys to the active program, once
-        # it has made it active.
-        session.xdotool("windowfocus", "--sync", session.xdotool("search", "--class", "Weston"))
         if not wait_for(lambda: window.focused(pyatspi.ROLE_TEXT, field)):
             failures.append("on Wayland the field does not get the keyboard focus")
             return
