@@ -73,14 +73,7 @@ source_version=$("$here/scripts/qt-source-version.sh")
 # CMake options beside configure's; the toolchain file's own copy is added below, its contents
 # being part of the key already.
 cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-if [ -n "$toolchain" ]; then
-    # Each function and datum in a section of its own, so that the program's linker, lld, can
-    # leave out each one the program does not use.
-    cmake_options+=("-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
-        "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections")
-else
-    cmake_options+=(-DQT_FORCE_FIND_TOOLS=ON)
-fi
+[ -n "$toolchain" ] || cmake_options+=(-DQT_FORCE_FIND_TOOLS=ON)
 key=$({
     echo "$source_version"
     cat "$here"/scripts/qt-patches/*.patch
