@@ -3,7 +3,7 @@
 // The native start-up floor: the main window built from the system's own controls (user32's
 // STATIC, EDIT, COMBOBOX and BUTTON classes) with the same captions in the same places, in
 // MS Sans Serif 8, and no toolkit: what a native tool with this window costs to start.
-#include <windows.h>
+#include "win32frame.h"
 
 namespace {
 
@@ -71,40 +71,11 @@ void addControls(HWND window, HINSTANCE instance)
     }
 }
 
-LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = L"ZelmoraNativeFloor";
-    RegisterClassW(&windowClass);
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT frame{ 0, 0, 710, 455 };
-    AdjustWindowRectEx(&frame, style, FALSE, 0);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Zelmora", style, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                                  nullptr, nullptr, instance, nullptr);
+    HWND window = win32frame::create(instance, L"ZelmoraNativeFloor", L"Zelmora");
     addControls(window, instance);
-    ShowWindow(window, showCommand);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!IsDialogMessageW(window, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    return 0;
+    return win32frame::run(window, showCommand);
 }
