@@ -22,6 +22,9 @@ struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
+// Clang 16 deduces no template arguments from an aggregate's initialiser.
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // Appends one line through a cursor of its own, so that the view stays at the first line.
 void appendLine(QPlainTextEdit *list, const QString &line)
