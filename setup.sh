@@ -28,25 +28,26 @@ test_packages=(libxcb1-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-cor
 # What building and checking the Debian package add, and what scripts/render-icons.sh draws the
 # package's icons with.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bin imagemagick)
-# What the Windows cross-build and its tests under Wine add; fonts-wine holds the faces a fresh Wine
-# prefix is given (only a Recommends of Wine's library).
-windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev patch nsis wine wine64 fonts-wine
-    imagemagick)
-# What the static Qt for Linux is built with (its X11, keyboard and accessibility headers), the
-# static libxkbcommon the program links in (meson, bison, flex), the archive's compressor, and what
-# its test reads the program with (binutils) and hides the system's libraries with (util-linux's
-# unshare).
-portable_packages=(ninja-build dpkg-dev patch pkg-config meson bison flex xz-utils binutils
-    util-linux libx11-dev libx11-xcb-dev libxcb1-dev libxcb-cursor-dev libxcb-icccm4-dev
-    libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev
-    libxcb-render0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev
-    libxcb-xfixes0-dev
-    libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
-    libdbus-1-dev libatspi2.0-dev)
-# What the test on other systems adds: mmdebstrap makes their roots from Debian's archive (gpg
-# checks the archive's keys for it; uidmap for a user other than root; the rest are its
-# Recommends: names of Debian's releases, the architecture check, fakechroot for its other modes).
-systems_packages=(mmdebstrap gpg uidmap libdistro-info-perl arch-test fakechroot)
+# The compiler and linker of the Windows and the portable program: clang 16, lld 16 and LLVM 16's
+# tools (ar, nm, dlltool).
+clang_packages=(clang-16 lld-16 llvm-16)
+# What makes Debian roots from Debian's archive, for building the portable program against Debian
+# 11 and for the test on other systems: mmdebstrap (gpg checks the archive's keys for it; uidmap
+# for a user other than root; the rest are its Recommends: names of Debian's releases, the
+# architecture check, fakechroot for its other modes).
+root_packages=(mmdebstrap gpg uidmap libdistro-info-perl arch-test fakechroot)
+# What the Windows cross-build and its tests under Wine add: MinGW-w64's runtime, C++ library and
+# resource compiler (through its GCC); fonts-wine holds the faces a fresh Wine prefix is given
+# (only a Recommends of Wine's library).
+windows_packages=("${clang_packages[@]}" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev patch nsis
+    wine wine64 fonts-wine imagemagick)
+# What the static Qt for Linux, the static libxkbcommon (meson, bison, flex) and the program are
+# built with, against a Debian 11 root; the archive's compressor, and what its test reads the
+# program with (binutils) and hides the system's libraries with (util-linux's unshare).
+portable_packages=("${clang_packages[@]}" "${root_packages[@]}" ninja-build dpkg-dev patch
+    pkg-config meson bison flex xz-utils binutils util-linux)
+# What the test on other systems adds: the roots it makes.
+systems_packages=("${root_packages[@]}")
 
 # What the release adds: git for the sources' time and the second build's copy; Python with
 # Debian's modules for the bills of materials and notices, which read Debian copyright files

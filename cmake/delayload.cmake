@@ -6,8 +6,9 @@
 # (ws2_32), the user's profile folder (userenv), sounds and fine timers (winmm), session details
 # (wtsapi32), the program that opens an address (shlwapi) and the OLE types a screen reader's
 # questions are answered in (oleaut32). The programs built here load each of them at its first
-# call instead: their link takes a delay-import library made here from the system's import library
-# of the same name, and finds it first.
+# call instead, through lld's own delay loading: it needs import libraries of LLVM's short form,
+# made here by llvm-dlltool from the system's import library of the same name and found first, and
+# MinGW-w64's delay-load helper (libdelayimp).
 set(delayLoadedLibraries authz oleaut32 shlwapi userenv winmm ws2_32 wtsapi32)
 
 set(delayImportFolder ${CMAKE_BINARY_DIR}/delay-import)
@@ -22,15 +23,15 @@ foreach(library IN LISTS delayLoadedLibraries)
     list(REMOVE_DUPLICATES pointers)
     list(JOIN pointers "\n" exports)
     file(WRITE ${delayImportFolder}/${library}.def "LIBRARY ${library}.dll\nEXPORTS\n${exports}\n")
-    # dlltool names the library's members and symbols after the path it is given: a name alone,
-    # so that the library is the same in any build folder.
-    execute_process(COMMAND ${CMAKE_DLLTOOL} --input-def ${library}.def --dllname ${library}.dll
-        --output-delaylib lib${library}.a
+    execute_process(COMMAND ${CMAKE_DLLTOOL} -m i386:x86-64 -d ${library}.def
+        -l lib${library}.a
         WORKING_DIRECTORY ${delayImportFolder} COMMAND_ERROR_IS_FATAL ANY)
+    add_link_options(LINKER:-Xlink=-delayload:${library}.dll)
 endforeach()
-# The folder is named from the build folder, where Ninja runs every link: GNU ld orders the import
-# tables by their libraries' paths, and an absolute one would order them otherwise elsewhere.
+# The folder is named from the build folder, where Ninja runs every link, so that no link names a
+# path that differs between clones.
 if(NOT CMAKE_GENERATOR MATCHES "Ninja")
     message(FATAL_ERROR "The Windows build needs Ninja (cmake -G Ninja)")
 endif()
 add_link_options(-Ldelay-import)
+link_libraries(delayimp)

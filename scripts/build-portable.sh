@@ -18,35 +18,25 @@ need ninja ninja-build
 need xz xz-utils
 need strip binutils
 need objdump binutils
-need pkg-config pkg-config
 
+# The program is built with clang 16 against the Debian 11 root the static Qt was built against,
+# so that it needs no newer C library than 2.31.
+sysroot=$(scripts/debian11-sysroot.sh | tail -n 1)
 qt=$(scripts/static-qt.sh linux | tail -n 1)
-xkbcommon=$(scripts/static-xkbcommon.sh | tail -n 1)
 # The program needs of the system only what every X11 desktop has: the C library, libX11,
 # libX11-xcb and libxcb. libxkbcommon, the xcb utility libraries and libxcb's extensions are linked
-# in (not every desktop installs them): CMake's searches for the xcb libraries find their static
-# archives first in this folder, pkg-config's for libxkbcommon the static one's description (whose
-# libxcb-xkb would be taken from pkg-config's folder, so it is named here). libxcb-image needs
-# libxcb-util, which Qt does not name, so that is added last.
-static=$PWD/build-portable/static-libraries
-rm -rf "$static"
-mkdir -p "$static"
-x11_libraries=$(pkg-config --variable=libdir xcb)
-for library in xcb-icccm xcb-image xcb-keysyms xcb-render-util xcb-util xcb-randr xcb-render \
-    xcb-shape xcb-shm xcb-sync xcb-xfixes xcb-xkb; do
-    ln -s "$x11_libraries/lib$library.a" "$static/"
-done
-# The same sources give the same archive: the build path is mapped away, and the sources' time
-# (the last commit's) stands for every file time in it.
+# in (not every desktop installs them): the root holds them as static archives only. libxcb-image
+# needs libxcb-util, which Qt does not name, so that is added last.
+# The same sources give the same archive: the build path is mapped away (in the release flags, the
+# flags every build takes being the toolchain's), and the sources' time (the last commit's) stands
+# for every file time in it.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date.sh)}
 step "building the portable program in build-portable (Qt: $qt)"
 # Configured afresh each time: a cache left from an earlier Qt would keep that Qt's paths.
-PKG_CONFIG_PATH=$xkbcommon/lib/pkgconfig cmake --fresh -S . -B build-portable -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
+cmake --fresh -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG -ffile-prefix-map=$PWD=." \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DBUILD_TESTING=OFF \
-    -DCMAKE_LIBRARY_PATH="$static" -Dpkgcfg_lib_XKB_COMMON_X11_xcb-xkb="$static/libxcb-xkb.a" \
-    -DCMAKE_CXX_STANDARD_LIBRARIES="$static/libxcb-util.a" \
+    -DCMAKE_CXX_STANDARD_LIBRARIES="$sysroot/usr/lib/x86_64-linux-gnu/libxcb-util.a" \
     >/dev/null
 cmake --build build-portable --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
@@ -58,6 +48,7 @@ cmake --install build-portable --prefix "$stage" --strip >/dev/null
 # install.sh checks the C library against the newest version the program's symbols ask for.
 glibc=$(objdump -T "$stage/bin/zelmora" | grep -o 'GLIBC_[0-9.]*' | sort -u -V | tail -n 1)
 [ -n "$glibc" ] || { say "the program names no C library version"; exit 1; }
+say "the program needs the GNU C library ${glibc#GLIBC_} or later"
 sed "s/@GLIBC_VERSION@/${glibc#GLIBC_}/" packaging/linux/portable/install.sh >"$stage/install.sh"
 chmod 755 "$stage/install.sh"
 cp LICENSE LICENSE.OFL packaging/linux/portable/third-party.txt "$stage/share/doc/zelmora/"

@@ -2,20 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 #
-# static-qt.sh windows|linux: builds a static, trimmed Qt from Debian's own qt6-base source, for
-# 64-bit Windows (MinGW-w64) or for the portable Linux program, or takes it from its cache, and
-# prints the Qt folder as the last line of its output.
+# static-qt.sh windows|linux: builds a static, trimmed Qt from Debian's own qt6-base source with
+# clang 16 and lld 16, for 64-bit Windows (MinGW-w64) or for the portable Linux program (against
+# the Debian 11 root that debian11-sysroot.sh makes, so that it runs on systems with glibc 2.31),
+# or takes it from its cache, and prints the Qt folder as the last line of its output.
 # Debian's source gets the changes in scripts/qt-patches first, and for Windows those in
 # scripts/qt-patches/windows too: each says what it drops and why.
 # The cache lives outside the clone (ZELMORA_CACHE, by default ~/.cache/zelmora) under a key made of
 # the Qt source version, the patches, the configure and CMake options, the features switched off
-# (qt-features-off.txt), the compiler version and, for Windows, the toolchain file, so only the
-# first run on a machine pays. Under a lock, the leftovers of a build that was killed are removed;
-# a build happens in a temporary folder beside its final place and is moved in only when complete;
-# its build tree is deleted after the install.
-# Needs: dpkg-dev, ninja-build, patch, qt6-base-dev (the host tools), and g++-mingw-w64-x86-64-posix
-# for Windows or the X11 headers for Linux; only to build, a deb-src entry for qt6-base, which
-# scripts/qt-source.sh adds where apt has none.
+# (qt-features-off.txt), the compiler version, the toolchain files and, for Linux, the root built
+# against, so only the first run on a machine pays. Under a lock, the leftovers of a build that was
+# killed are removed; a build happens in a temporary folder beside its final place and is moved in
+# only when complete; its build tree is deleted after the install.
+# Needs: dpkg-dev, ninja-build, patch, qt6-base-dev (the host tools), clang-16, lld-16, llvm-16,
+# and g++-mingw-w64-x86-64-posix for Windows or what debian11-sysroot.sh needs for Linux; only to
+# build, a deb-src entry for qt6-base, which scripts/qt-source.sh adds where apt has none.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-}
@@ -29,28 +30,32 @@ common_options=(-static -release -optimize-size -nomake examples -nomake tests -
     -no-opengl -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
     -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan -no-zstd -no-icu -qt-zlib
     -no-pcre -no-libjpeg)
+compiler=/usr/lib/llvm-16/bin/clang++
+[ -x "$compiler" ] || fail "clang 16 is missing (install clang-16, lld-16 and llvm-16)"
+[ -x /usr/lib/llvm-16/bin/ld.lld ] || fail "lld 16 is missing (install lld-16)"
 case "$target" in
 windows)
-    need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
-    toolchain=$here/cmake/mingw-w64-x86_64.cmake
-    compiler=x86_64-w64-mingw32-g++-posix
+    need x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64
+    [ -d /usr/lib/gcc/x86_64-w64-mingw32 ] || fail "MinGW-w64 is missing (install g++-mingw-w64-x86-64-posix)"
+    toolchain=mingw-w64-x86_64.cmake
+    toolchain_preamble=
     patches=("$here"/scripts/qt-patches/windows/*.patch)
     # Windows draws text with its own fonts (no FreeType), and the window shows the icon the
     # program file holds (no PNG).
-    options=(-static-runtime -xplatform win32-g++ -no-dbus -no-feature-direct2d1_1 -no-pkg-config
-        -no-freetype -no-libpng)
+    options=(-static-runtime -xplatform win32-clang-g++ -no-dbus -no-feature-direct2d1_1
+        -no-pkg-config -no-freetype -no-libpng)
     ;;
 linux)
-    need g++ g++
     need pkg-config pkg-config
-    toolchain=
-    compiler=g++
+    sysroot=$("$here/scripts/debian11-sysroot.sh" | tail -n 1)
+    toolchain=linux-sysroot.cmake
+    toolchain_preamble="set(ZELMORA_SYSROOT $sysroot)"
     patches=()
     # X11 only, its font files found by the program itself (no fontconfig), D-Bus loaded at run
     # time for screen readers; none of Linux's other screens, input stacks or GTK.
-    options=(-xcb -no-fontconfig -dbus-runtime -no-glib -no-gtk -no-libudev -no-evdev -no-libinput
-        -no-mtdev -no-tslib -no-feature-linuxfb -no-feature-vnc -no-eglfs -no-kms -no-gbm
-        -no-directfb -no-feature-xcb-sm -qt-freetype -qt-libpng -qt-pcre)
+    options=(-xplatform linux-clang -xcb -no-fontconfig -dbus-runtime -no-glib -no-gtk -no-libudev
+        -no-evdev -no-libinput -no-mtdev -no-tslib -no-feature-linuxfb -no-feature-vnc -no-eglfs
+        -no-kms -no-gbm -no-directfb -no-feature-xcb-sm -qt-freetype -qt-libpng -qt-pcre)
     ;;
 *)
     echo "usage: $0 windows|linux" >&2
@@ -70,10 +75,9 @@ done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/scripts/qt-features-off.
 configure_options=("${common_options[@]}" "${options[@]}")
 
 source_version=$("$here/scripts/qt-source-version.sh")
-# CMake options beside configure's; the toolchain file's own copy is added below, its contents
-# being part of the key already.
+# CMake options beside configure's; the toolchain files' own copies are added below, their
+# contents being part of the key already.
 cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-[ -n "$toolchain" ] || cmake_options+=(-DQT_FORCE_FIND_TOOLS=ON)
 key=$({
     echo "$source_version"
     cat "$here"/scripts/qt-patches/*.patch
@@ -81,7 +85,8 @@ key=$({
     echo "${configure_options[*]}"
     echo "${cmake_options[*]}"
     "$compiler" --version | head -n 1
-    [ -z "$toolchain" ] || cat "$toolchain"
+    echo "$toolchain_preamble"
+    cat "$here/cmake/clang-16.cmake" "$here/cmake/$toolchain"
 } | sha256sum | cut -c1-16)
 
 cache=${ZELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmora}
@@ -111,12 +116,15 @@ for change in "$here"/scripts/qt-patches/*.patch "${patches[@]}"; do
     patch --directory="$source_dir" --strip=1 --quiet <"$change" \
         || fail "$(basename "$change") does not apply to qt6-base $source_version"
 done
-if [ -n "$toolchain" ]; then
-    # Qt's own toolchain file refers to the one it was built with for good: keep a copy in the cache.
-    cached_toolchain=$cache/mingw-w64-x86_64-$key.cmake
-    cp "$toolchain" "$cached_toolchain"
-    cmake_options+=(-DCMAKE_TOOLCHAIN_FILE="$cached_toolchain")
-fi
+# Qt's own toolchain file refers to the one it was built with for good: keep a copy in the cache,
+# with the root it builds against written in.
+toolchain_folder=$cache/toolchain-$target-$key
+rm -rf "$toolchain_folder"
+mkdir -p "$toolchain_folder"
+cp "$here/cmake/clang-16.cmake" "$toolchain_folder/"
+{ [ -z "$toolchain_preamble" ] || echo "$toolchain_preamble"; cat "$here/cmake/$toolchain"; } \
+    >"$toolchain_folder/$toolchain"
+cmake_options+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain_folder/$toolchain")
 
 mkdir build
 cd build

@@ -69,6 +69,9 @@ foreign=$(grep -Ev "$allowed" <<<"$needed" || true)
 [ -z "$foreign" ] || fail "the program needs more than an X11 desktop has: ${foreign//$'\n'/ }"
 glibc=$(objdump -T "$program" | grep -o 'GLIBC_[0-9.]*' | sort -u -V | tail -n 1)
 echo "needs ${glibc/_/ } or later"
+# Built against Debian 11, it must start wherever the C library is 2.31 or later.
+[ "$(printf '%s\n' "${glibc#GLIBC_}" 2.31 | sort -V | tail -n 1)" = 2.31 ] \
+    || fail "the program needs ${glibc/_/ }, newer than Debian 11's 2.31"
 grep -qx "needed_glibc=${glibc#GLIBC_}" "$root/install.sh" \
     || fail "install.sh does not check for ${glibc/_/ }"
 
@@ -81,12 +84,15 @@ export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR
 unset WAYLAND_DISPLAY
 
 # The libraries of every X11 desktop and what they need in turn, copied from this system into a
-# folder laid out as /usr/lib, which stands for it in the namespace below.
+# folder laid out as /usr/lib, which stands for it in the namespace below. The GNU C library's
+# parts are all there: a program built against a C library older than 2.34 names libdl, libpthread
+# and librt, which later ones keep as empty stand-ins.
 loader=/lib64/ld-linux-x86-64.so.2
 libraries=/usr/lib/x86_64-linux-gnu
 desktop=$work/desktop-lib
 mkdir -p "$desktop/x86_64-linux-gnu"
-for library in libc.so.6 libm.so.6 libX11.so.6 libX11-xcb.so.1 libxcb.so.1; do
+for library in libc.so.6 libm.so.6 libdl.so.2 libpthread.so.0 librt.so.1 libX11.so.6 \
+    libX11-xcb.so.1 libxcb.so.1; do
     echo "$libraries/$library"
     "$loader" --list "$libraries/$library" | awk '$2 == "=>" { print $3 } $1 ~ /^\// { print $1 }'
 done | awk -F/ '!seen[$NF]++' | xargs cp -L -t "$desktop/x86_64-linux-gnu"
