@@ -165,6 +165,21 @@ after=$(cd "$home" && find . | sort)
     || fail "--uninstall left or removed: $(diff <(echo "$before") <(echo "$after") || true)"
 echo "installed twice, uninstalled: the folder is as it was"
 
+step "install.sh where the C library is older than the program needs"
+# Debian 10's C library, as getconf would name it there.
+older=$work/older-glibc
+mkdir "$older"
+printf '#!/bin/sh\necho glibc 2.28\n' >"$older/getconf"
+chmod 755 "$older/getconf"
+status=0
+PATH=$older:$PATH HOME=$home "$root/install.sh" 2>"$work/refusal" || status=$?
+[ "$status" -eq 1 ] || fail "install.sh did not refuse (exit $status)"
+[ "$(wc -l <"$work/refusal")" -eq 1 ] \
+    && grep -q 'this system has 2\.28: use a newer system (Debian 11, Ubuntu 20\.04' "$work/refusal" \
+    || fail "install.sh refused with other words: $(cat "$work/refusal")"
+[ "$(cd "$home" && find . | sort)" = "$before" ] || fail "install.sh refused but installed"
+echo "refused: $(cat "$work/refusal")"
+
 step "end-to-end tests against the portable program"
 kill "$xvfb"
 xvfb=

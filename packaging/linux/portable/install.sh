@@ -88,13 +88,14 @@ check_system() {
     glibc=$(getconf GNU_LIBC_VERSION 2>/dev/null | sed -n 's/^glibc //p')
     if [ -z "$glibc" ] || [ ! -x "$loader" ]; then
         say "Zelmora needs the GNU C library $needed_glibc or later for x86-64, which this" \
-            "system lacks: use a system that has it (Debian 12, Ubuntu 22.04 or later);" \
+            "system lacks: use a system that has it (Debian 11, Ubuntu 20.04, RHEL 9 or later);" \
             "nothing was installed"
         exit 1
     fi
     if older "$glibc" "$needed_glibc"; then
         say "Zelmora needs the GNU C library $needed_glibc or later, and this system has" \
-            "$glibc: use a newer system (Debian 12, Ubuntu 22.04 or later); nothing was installed"
+            "$glibc: use a newer system (Debian 11, Ubuntu 20.04, RHEL 9 or later); nothing was" \
+            "installed"
         exit 1
     fi
     # The loader lists the libraries it would load, and those it cannot find (its --list stops at
