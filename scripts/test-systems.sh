@@ -8,12 +8,13 @@
 #   its window;
 # - Debian 13 with X's client libraries (libx11-6, libx11-xcb1, libxcb1) and no Qt: before those
 #   libraries are there, the portable program's install.sh refuses, naming them; then it installs,
-#   the program shows its window as a plain user, and --uninstall removes it;
-# - Debian 11 (glibc 2.31), where the program cannot run: install.sh refuses, naming the C library,
-#   and installs nothing.
+#   the program shows its window as a plain user and lays out 160 pages in booklets of 16 from the
+#   keyboard, and --uninstall removes it;
+# - Debian 11 (glibc 2.31), the oldest system the portable program is built for, with X's client
+#   libraries: the same install, lay-out and uninstall.
 # The programs run as a plain user in the roots against a virtual X screen outside them. PACKAGE
 # and ARCHIVE default to those build-package.sh and build-portable.sh left. Needs mmdebstrap, the
-# Debian archive over the network, Xvfb and xdotool; about 4 minutes.
+# Debian archive over the network, Xvfb, xdotool and xclip; about 4 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
@@ -46,6 +47,8 @@ make_user() {
 }
 
 # Starts PROGRAM in ROOT as the plain user and waits for its window; fails on any word on stderr.
+# With "lay-out" as third argument, lays out 160 pages in booklets of 16 from the keyboard before
+# the program is ended, and checks the first lines of both lists, copied through the clipboard.
 start() {
     local root=$1 program=$2 window='' started
     # Started as a command of its own, so that its process id is the program's.
@@ -57,11 +60,33 @@ start() {
         kill -0 "$started" 2>/dev/null || break
         sleep 0.5
     done
+    [ -z "$window" ] || [ "${3:-}" != lay-out ] || lay_out "$window"
     kill "$started" 2>/dev/null || true
     wait "$started" || true
     [ -n "$window" ] || fail "$program showed no window: $(cat "$root/stderr")"
     [ ! -s "$root/stderr" ] || fail "$program wrote to stderr: $(cat "$root/stderr")"
     echo "$program showed its window, nothing on stderr"
+}
+
+# In WINDOW, focused in its page-count field: 160, booklets of 16 (the fourth size), "Разложить
+# по буклетам"; then each list, copied whole, must begin with the first booklet's lines.
+lay_out() {
+    xdotool windowfocus --sync "$1"
+    xdotool type --delay 100 160
+    xdotool key --delay 150 Tab Down Down Down Down shift+Tab shift+Tab space
+    check_copied "Tab Tab Tab Tab" $'Буклет 1 : \n16,1,14,3,12,5,10,7' "the first side's list"
+    check_copied Tab $'Буклет 1 : \n2,15,4,13,6,11,8,9' "the second side's list"
+    echo "laid out 160 pages in booklets of 16"
+}
+
+# Presses KEYS, then copies the focused list whole; its first two lines must be EXPECTED.
+check_copied() {
+    local copied
+    # shellcheck disable=SC2086 # the keys are words of their own
+    xdotool key --delay 150 $1 ctrl+a ctrl+c
+    sleep 0.5
+    copied=$(xclip -o -selection clipboard | head -n 2)
+    [ "$copied" = "$2" ] || fail "$3 begins with: $copied"
 }
 
 # Unpacks the portable archive into ROOT's home, as the plain user's.
@@ -100,21 +125,20 @@ case "${1:-}" in
     refuses "$2" 'X11 libraries (libX11\.so\.6|libX11-xcb\.so\.1|libxcb\.so\.1|, )+, which'
     exit
     ;;
---installs-and-starts)
+--installs-and-lays-out)
     name=$3
     as_user "$2" "$home/$name/install.sh" || fail "install.sh failed: $(cat "$2/stderr")"
-    start "$2" "$home/.local/bin/zelmora"
+    start "$2" "$home/.local/bin/zelmora" lay-out
     as_user "$2" "$home/.local/share/zelmora/install.sh" --uninstall \
         || fail "--uninstall failed: $(cat "$2/stderr")"
     [ ! -e "$2$home/.local" ] || [ -z "$(find "$2$home/.local" -type f)" ] \
         || fail "--uninstall left files"
-    echo "installed, started and uninstalled by install.sh"
+    echo "installed, laid out and uninstalled by install.sh"
     exit
     ;;
---refuses-old-glibc)
-    archive=$3 name=$4
+--unpacks)
+    archive=$3
     unpack "$2"
-    refuses "$2" 'needs the GNU C library [0-9.]+ or later, and this system has 2\.31:'
     exit
     ;;
 esac
@@ -123,6 +147,7 @@ need mmdebstrap mmdebstrap
 need chroot coreutils
 need Xvfb xvfb
 need xdotool xdotool
+need xclip xclip
 need apt-cache apt
 package=$(realpath "${1:-$(find build-package -maxdepth 1 -name 'zelmora_*.deb' | head -n 1)}")
 archive=$(realpath "${2:-$(find build-portable -maxdepth 1 -name 'zelmora-*-linux-x86_64.tar.xz' \
@@ -160,8 +185,9 @@ root trixie --customize-hook="$self --package-starts \"\$1\" \"$package\""
 step "the portable program on Debian 13 with X but no Qt"
 root trixie --include=libx11-6,libx11-xcb1,libxcb1 \
     --essential-hook="$self --refuses-without-x \"\$1\" \"$archive\" \"$name\"" \
-    --customize-hook="$self --installs-and-starts \"\$1\" \"$name\""
+    --customize-hook="$self --installs-and-lays-out \"\$1\" \"$name\""
 
-step "the portable program on Debian 11 (glibc 2.31)"
+step "the portable program on Debian 11 (glibc 2.31), the oldest it is built for"
 root bullseye --include=libx11-6,libx11-xcb1,libxcb1 \
-    --customize-hook="$self --refuses-old-glibc \"\$1\" \"$archive\" \"$name\""
+    --essential-hook="$self --unpacks \"\$1\" \"$archive\"" \
+    --customize-hook="$self --installs-and-lays-out \"\$1\" \"$name\""
