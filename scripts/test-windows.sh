@@ -24,6 +24,8 @@ need xwininfo x11-utils
 need xprop x11-utils
 need openbox openbox
 need import imagemagick
+readobj=/usr/lib/llvm-16/bin/llvm-readobj
+[ -x "$readobj" ] || fail "llvm-readobj is missing (install llvm-16)"
 version=$(scripts/version.sh)
 setup=$PWD/build-windows/zelmora-$version-setup.exe
 for built in build-windows/zelmora.exe "$setup"; do
@@ -51,6 +53,25 @@ trap 'stop; rm -rf "$work"' EXIT
 
 WINEPREFIX=$(scripts/wine-prefix.sh build-windows)
 export WINEPREFIX WINEDEBUG=-all
+
+step "what zelmora.exe loads before it starts, and what at first call"
+# The libraries Qt calls only on paths a start never takes are delay-loaded (cmake/delayload.cmake);
+# no other library may creep into the import table unnoticed.
+imports() {
+    "$readobj" --coff-imports build-windows/zelmora.exe \
+        | awk -v kind="$1" '$0 == kind " {" { inside = 1 } inside && $1 == "Name:" { print $2 }
+            $1 == "}" { inside = 0 }' | LC_ALL=C sort -f | tr '\n' ' '
+}
+now=$(imports Import)
+[ "$now" = "ADVAPI32.dll api-ms-win-core-synch-l1-2-0.dll api-ms-win-core-winrt-l1-1-0.dll \
+api-ms-win-core-winrt-string-l1-1-0.dll dwmapi.dll DWrite.dll GDI32.dll IMM32.dll KERNEL32.dll \
+msvcrt.dll ole32.dll SHCORE.dll SHELL32.dll USER32.dll UxTheme.dll VERSION.dll " ] \
+    || fail "zelmora.exe imports: $now"
+delayed=$(imports DelayImport)
+[ "$delayed" = "authz.dll oleaut32.dll shlwapi.dll userenv.dll winmm.dll ws2_32.dll wtsapi32.dll " ] \
+    || fail "zelmora.exe delay-loads: $delayed"
+echo "imports: $now"
+echo "delay-loads: $delayed"
 
 step "tests under Wine, offscreen"
 ctest --test-dir build-windows --output-on-failure
