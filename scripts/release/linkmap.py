@@ -1,73 +1,184 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
-"""linkmap.py MAP [MAP]: what a linked program is made of, from the GNU linker's map file
-(-Wl,-Map=MAP): the bytes of the input sections that reached the program, summed by the archive
-(or object file) they came from, largest first; sections the linker dropped are not counted, nor
-.bss, which takes no room in the file. Given a second map, the same for both side by side.
+"""linkmap.py MAP [MAP]: what a linked program is made of, from the map file LLVM's linker lld
+writes (-Wl,-Map=MAP), for Linux or, in MinGW mode, for Windows: the bytes of the input sections
+that reached the program, summed by the archive (or object file) they came from, largest first;
+sections the linker dropped are not counted, nor .bss, which takes no room in the file. Given a
+second map, the same for both side by side.
 
 As a module, LinkMap reads a map once for all that is asked of it: the archive members and object
 files the link took (what the release's notices and bills of materials name) and those sizes."""
 import os
 import re
+import shlex
+import subprocess
 import sys
 from collections import Counter
 
-# "/path/libQt6Core.a(qstring.cpp.obj)" at the start of a line of the map's first part, which lists
-# the archive members the link took and why.
-MEMBER = re.compile(r"^(\S+\.a)\(([^)]+)\)")
-# " .text   0x0000000140001000   0x1c4 /path/lib/libQt6Gui.a(qimage.cpp.obj)": a section name may
-# stand alone on its line, with its address, size and file on the next.
-SECTION = re.compile(r"^ (\.[\w.$~-]+)?\s+0x[0-9a-f]+\s+0x([0-9a-f]+)\s+(\S.*)$")
-SECTION_ALONE = re.compile(r"^ (\.[\w.$~-]+)$")
+# lld's map is a table with a row for each output section, each input section in it and each
+# symbol an input section defines, which the indentation of its last column tells apart:
+#              VMA              LMA     Size Align Out     In      Symbol
+#             c540             c540      28     4         main.o:(.gcc_except_table.main)
+# The map of a Windows program has one address column instead of two:
+# Address  Size     Align Out     In      Symbol
+# 00001540 00000174    16         main.o:(.text$main)
+ROWS = {
+    "VMA LMA Size Align Out In Symbol":
+        re.compile(r"^ *[0-9a-f]+ +[0-9a-f]+ +([0-9a-f]+) +\d+ (.*)$"),
+    "Address Size Align Out In Symbol": re.compile(r"^[0-9a-f]+ +([0-9a-f]+) +\d+ (.*)$"),
+}
+INPUT_INDENT = " " * 8
+SYMBOL_INDENT = " " * 16
+# Input sections that take no room in the program file, and those a release program is stripped of.
+NOT_COUNTED = (".bss", ".tbss", "COMMON", ".debug")
+# An ELF map names a member of an archive "/path/libQt6Core.a(qstring.cpp.o)".
+MEMBER = re.compile(r"^(.+\.a)\((.+)\)$")
 
 
-def origin(path):
-    """The archive or object file an input section came from, without its folder."""
-    archive = re.match(r"^(.*?\.a)\((.*)\)$", path)
-    name = archive.group(1) if archive else path
-    return name.rsplit("/", 1)[-1]
+def input_sections(lines):
+    """The file, section name and size of each input section of an lld map, and whether the map
+    is one of a Windows program."""
+    header = " ".join(next(lines, "").split())
+    if header not in ROWS:
+        raise SystemExit(f"linkmap: not a map of LLVM's linker lld (it starts '{header}')")
+    sections = []
+    for line in lines:
+        row = ROWS[header].match(line.rstrip("\n"))
+        if not row or row.group(2).startswith(SYMBOL_INDENT):
+            continue
+        if row.group(2).startswith(INPUT_INDENT):
+            file, _, section = row.group(2).strip().rpartition(":(")
+            sections.append((file, section.removesuffix(")"), int(row.group(1), 16)))
+    return sections, header.startswith("Address")
+
+
+def search_library(name, folders, static):
+    """The file lld in MinGW mode takes for -lname, looking in folders as it does."""
+    patterns = ["lib{}.a", "{}.lib"] if static else [
+        "lib{}.dll.a", "{}.dll.a", "lib{}.a", "{}.lib", "lib{}.lib", "{}.a"]
+    for folder in folders:
+        for pattern in patterns:
+            path = os.path.join(folder, pattern.format(name))
+            if os.path.isfile(path):
+                return path
+    raise SystemExit(f"linkmap: no library -l{name} in {folders}")
+
+
+def windows_link_inputs(map_path):
+    """The archives (in the order lld searches them) and the object files of the Windows link that
+    wrote map_path, from its command in the build folder's build.ninja: lld in MinGW mode names a
+    member of an archive by its own name alone in its map, so that the archives it could have come
+    from are found where the linker found them. Paths are as the link names them, relative to the
+    build folder, where Ninja runs it."""
+    build = os.path.dirname(os.path.realpath(map_path))
+    while not os.path.isfile(os.path.join(build, "build.ninja")):
+        if build == "/":
+            raise SystemExit(f"linkmap: no build.ninja above {map_path}")
+        build = os.path.dirname(build)
+    commands = subprocess.run(["ninja", "-C", build, "-t", "commands"], check=True,
+                              capture_output=True, text=True).stdout
+    wanted = os.path.realpath(map_path)
+    for line in commands.splitlines():
+        # Ninja's link command is ": && compiler ... && :", other steps may join it with &&.
+        command = []
+        for word in shlex.split(line) + ["&&"]:
+            if word != "&&":
+                command.append(word)
+                continue
+            maps = [word.split("-Map=", 1)[1] for word in command if "-Map=" in word]
+            if maps and os.path.realpath(os.path.join(build, maps[0])) == wanted:
+                return linker_inputs(command, build)
+            command = []
+    raise SystemExit(f"linkmap: no link in {build}/build.ninja writes {map_path}")
+
+
+def linker_inputs(compiler_command, build):
+    """The archives and objects the compiler's driver hands to lld (-### prints its command)."""
+    printed = subprocess.run(compiler_command + ["-###"], cwd=build, check=True,
+                             capture_output=True, text=True).stderr
+    words = next(words for words in map(shlex.split, printed.splitlines())
+                 if words and os.path.basename(words[0]) == "ld.lld")
+    # lld searches every -L folder for every -l, wherever the -L stands.
+    folders = [os.path.join(build, word[2:]) for word in words if word.startswith("-L")]
+    archives, objects, static = [], set(), False
+    for word in words[1:]:
+        if word in ("-Bstatic", "-Bdynamic", "--Bstatic", "--Bdynamic", "-static"):
+            static = "static" in word
+        elif word.startswith("-l"):
+            archives.append(search_library(word[2:], folders, static))
+        elif word.endswith((".a", ".lib")) and os.path.isfile(os.path.join(build, word)):
+            archives.append(os.path.join(build, word))
+        elif word.endswith((".o", ".obj")) and not word.startswith("-"):
+            objects.add(word)
+    return archives, objects
+
+
+def member_names(archive):
+    """The names of an archive's members, read from their headers (GNU's format, which LLVM's and
+    GNU's archivers write on Linux)."""
+    names, long_names = set(), b""
+    with open(archive, "rb") as data:
+        if data.read(8) != b"!<arch>\n":
+            return names
+        while len(header := data.read(60)) == 60:
+            name, size = header[:16].decode().rstrip(), int(header[48:58])
+            if name == "//":
+                long_names = data.read(size)
+                size = 0
+            elif name.startswith("/") and name[1:].isdigit():
+                start = int(name[1:])
+                names.add(long_names[start:long_names.index(b"\n", start)].decode().rstrip("/"))
+            elif name not in ("/", "/SYM64/"):
+                names.add(name.rstrip("/"))
+            data.seek(size + size % 2, os.SEEK_CUR)
+    return names
 
 
 class LinkMap:
     """The archive members and objects a link took, and the bytes each archive or object gave."""
 
-    def __init__(self, path):
+    def __init__(self, path, windows_inputs=windows_link_inputs):
+        """windows_inputs(path) gives the archives and objects of a Windows link."""
         self.path = path
         self.members = set()  # (archive path, member name)
         self.objects = set()  # object files given to the linker
         self.sizes = Counter()  # archive or object file name -> bytes of its sections kept
-        part = "members"
-        section = None
         with open(path, encoding="utf-8", errors="replace") as lines:
-            for line in lines:
-                line = line.rstrip("\n")
-                if line.startswith(("Discarded input sections", "Memory Configuration")):
-                    part = "rest"
-                elif line.startswith("Linker script and memory map"):
-                    part = "memory map"
-                if part == "members":
-                    match = MEMBER.match(line)
-                    if match:
-                        self.members.add((match.group(1), match.group(2)))
-                loaded = re.match(r"^LOAD (\S+\.(?:o|obj))$", line.strip())
-                if loaded:
-                    self.objects.add(loaded.group(1))
-                if part == "memory map":
-                    section = self._count(line, section)
+            sections, windows = input_sections(lines)
+        origin = self._windows_origin(windows_inputs(path)) if windows else self._elf_origin
+        for file, section, size in sections:
+            archive, member = origin(file)
+            if member:
+                self.members.add((archive, member))
+            elif archive != "<internal>":  # what the linker makes itself
+                self.objects.add(archive)
+            if not section.startswith(NOT_COUNTED):
+                self.sizes[os.path.basename(archive)] += size
 
-    def _count(self, line, section):
-        """Adds an input section's bytes; returns the name of a section whose figures follow."""
-        alone = SECTION_ALONE.match(line)
-        if alone:
-            return alone.group(1)
-        match = SECTION.match(line)
-        if not match:
-            return section
-        name = match.group(1) or section
-        if name is not None and not name.startswith((".bss", ".debug", ".tbss")):
-            self.sizes[origin(match.group(3))] += int(match.group(2), 16)
-        return None
+    @staticmethod
+    def _elf_origin(file):
+        member = MEMBER.match(file)
+        return (member.group(1), member.group(2)) if member else (file, None)
+
+    @staticmethod
+    def _windows_origin(inputs):
+        """Where a file a Windows map names comes from: an object given to the linker, or else a
+        member of the first archive of the link that holds a member of that name (sections of two
+        members of one name from two archives are all counted for the first)."""
+        archives, objects = inputs
+        holders = {}
+        for archive in reversed(archives):
+            for name in member_names(archive):
+                holders[name] = archive
+
+        def origin(file):
+            if file in objects:
+                return file, None
+            if file not in holders:
+                raise SystemExit(f"linkmap: no archive of the link holds {file}")
+            return holders[file], file
+        return origin
 
     def archives(self):
         return {archive for archive, _ in self.members}
