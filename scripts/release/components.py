@@ -3,10 +3,12 @@
 """What one build of Zelmora carries of others' work, read from the build itself.
 
 The build folder's CMakeCache.txt names the carried face and catalogue and the Qt the program was
-built against; dpkg tells which Debian package each file came from and its version. A program
-linked against a static Qt also leaves its link map (zelmora.map): the archive members and objects
-the linker took name the parts of Qt's own third-party code that are in the program (matched
-against the qt_attribution.json files of the Qt source) and the compiler's runtime libraries.
+built against; dpkg tells which Debian package each file came from and its version, from the
+database of the Debian system the file is in: this machine's, or that of the Debian 11 root the
+portable program is built against. A program linked against a static Qt also leaves its link map
+(zelmora.map): the archive members and objects the linker took name the parts of Qt's own
+third-party code that are in the program (matched against the qt_attribution.json files of the Qt
+source) and the compiler's runtime libraries.
 """
 
 import functools
@@ -42,7 +44,7 @@ class Component:
     parts: list = field(default_factory=list)  # what this component holds of others
     relation: str = "CONTAINS"  # how its holder holds it
     notice_text: str = ""  # its licence in full, for the notice
-    debian_package: str = ""  # the Debian package it was taken from
+    copyright_file: str = ""  # the Debian copyright file of the package it was taken from
 
 
 def run(*command):
@@ -73,6 +75,7 @@ class DebianPackage:
     version: str
     source: str
     source_version: str
+    root: str = "/"  # the Debian system it is installed in
 
     @property
     def upstream_version(self):
@@ -82,27 +85,51 @@ class DebianPackage:
     def purl(self):
         return f"pkg:deb/debian/{self.source}@{self.source_version.replace('+', '%2B')}?arch=source"
 
+    def copyright_file(self):
+        return os.path.join(self.root, "usr/share/doc", self.name, "copyright")
+
+
+def dpkg_database(root):
+    return os.path.join(root, "var/lib/dpkg")
+
+
+def debian_root(path):
+    """The Debian system a file is in: the nearest folder above it that holds a dpkg database (the
+    Debian 11 root the portable program is built against), or else this machine's /."""
+    folder = os.path.dirname(path)
+    while folder != "/" and not os.path.isfile(os.path.join(dpkg_database(folder), "status")):
+        folder = os.path.dirname(folder)
+    return folder
+
 
 @functools.lru_cache(maxsize=None)
 def package_of(path):
-    """The Debian package that installed path (resolving links the way dpkg recorded them)."""
-    for candidate in (path, os.path.realpath(path)):
-        result = subprocess.run(["dpkg", "-S", candidate], capture_output=True, text=True)
+    """The Debian package that installed path (resolving links the way dpkg recorded them), as the
+    database of the Debian system that holds it knows it."""
+    root = debian_root(os.path.realpath(path))
+    for candidate in (os.path.abspath(path), os.path.realpath(path)):
+        if os.path.commonpath([root, candidate]) != root:
+            continue
+        inside = os.path.join("/", os.path.relpath(candidate, root))
+        result = subprocess.run(["dpkg", f"--admindir={dpkg_database(root)}", "-S", inside],
+                                capture_output=True, text=True)
         if result.returncode == 0:
             name = result.stdout.split(":", 1)[0].split(",")[0].strip()
-            return debian_package(name)
+            return debian_package(name, root)
     raise SystemExit(f"sbom: no Debian package holds {path}")
 
 
-def debian_package(name):
-    fields = run("dpkg-query", "-W", "-f=${Version}\t${source:Package}\t${source:Version}",
-                 name).split("\t")
-    return DebianPackage(name, fields[0], fields[1], fields[2])
+def debian_package(name, root="/"):
+    fields = run("dpkg-query", f"--admindir={dpkg_database(root)}", "-W",
+                 "-f=${Version}\t${source:Package}\t${source:Version}", name).split("\t")
+    return DebianPackage(name, fields[0], fields[1], fields[2], root)
 
 
 @functools.lru_cache(maxsize=None)
 def source_uri(source, version):
-    """Where apt fetches the source package's description (.dsc) from, or NOASSERTION."""
+    """Where apt fetches the source package's description (.dsc) from, or NOASSERTION. apt knows
+    this machine's release only: a Debian 11 package of the portable program's root has an address
+    where this release has the same source version, and none otherwise."""
     result = subprocess.run(["apt-get", "source", "--print-uris", "--only-source",
                              f"{source}={version}"], capture_output=True, text=True)
     for match in re.finditer(r"^'([^']+\.dsc)'", result.stdout, re.MULTILINE):
@@ -118,7 +145,7 @@ def from_debian(key, name, package, licence, purpose, path=None, copyright="NOAS
         source_info=f"Debian's {package.source} {package.source_version} source package "
                     f"(binary package {package.name} {package.version})",
         purl=package.purl(), purpose=purpose, sha256=sha256_of(path) if path else "",
-        debian_package=package.name)
+        copyright_file=package.copyright_file())
 
 
 def carried_files(cache):
@@ -314,7 +341,8 @@ RUNTIME_PARTS = [
      "ZPL-2.1 AND LicenseRef-mingw-w64-runtime"),
     ("gcc-mingw-w64", r".", "GCC runtime libraries (libstdc++, libgcc)",
      "GPL-3.0-or-later WITH GCC-exception-3.1"),
-    ("gcc-12", r".", "GCC runtime libraries (libstdc++, libgcc)",
+    # The portable program's, from the Debian 11 root it is built against.
+    ("gcc-10", r".", "GCC runtime libraries (libstdc++, libgcc)",
      "GPL-3.0-or-later WITH GCC-exception-3.1"),
     ("glibc", r".", "GNU C Library start-up code", "LGPL-2.1-or-later"),
     # The X11 libraries the portable program links in, not every desktop having them.
@@ -374,7 +402,7 @@ def runtime(cache, link_map):
         if built:
             part.source_info = (f"built as a static library from Debian's {package.source} "
                                 f"{package.version} source package")
-            part.debian_package = ""
+            part.copyright_file = ""
         part.source_info += "; linked in: " + ", ".join(sorted(set(files)))
         part.licence_texts = {ref: RUNTIME_TEXTS[ref] for ref in RUNTIME_TEXTS if ref in rule[3]}
         if built:

@@ -62,21 +62,17 @@ def gcc_exception(path):
     return content[start:end + len("requirements of the license of GCC.")]
 
 
-def copyright_file(package):
-    return f"/usr/share/doc/{package}/copyright"
-
-
-def runtime_text(part, package, gpl):
+def runtime_text(part, gpl):
     """The full licence text of one runtime part, from its Debian package's copyright file; gpl
     says where the GNU GPL's own text is."""
     if part.name.startswith("GCC runtime"):
         return (f"Under the GNU General Public License, version 3 ({gpl}), with this exception:"
-                "\n\n" + gcc_exception(copyright_file(package)))
+                "\n\n" + gcc_exception(part.copyright_file))
     if part.name.startswith("winpthreads"):
-        return copyright_excerpt(copyright_file(package), ["mingw-w64-libraries/winpthreads/"],
+        return copyright_excerpt(part.copyright_file, ["mingw-w64-libraries/winpthreads/"],
                                  skip=["mingw-w64-libraries/winpthreads/tests"])
     if part.name.startswith("mingw-w64 runtime"):
-        return copyright_excerpt(copyright_file(package), ["*", "mingw-w64-crt/"])
+        return copyright_excerpt(part.copyright_file, ["*", "mingw-w64-crt/"])
     if part.name.startswith("GNU C Library"):
         # Debian's glibc copyright file is no machine-readable one; the licence is Debian's copy.
         with open("/usr/share/common-licenses/LGPL-2.1", encoding="utf-8") as text:
@@ -84,7 +80,7 @@ def runtime_text(part, package, gpl):
                     "Public License, version 2.1 or any later version:\n\n" + text.read())
     if part.name.startswith(("libxcb", "xcb-util")):
         # Debian's copyright files of the X11 libraries are short: the holders and the licence.
-        with open(copyright_file(package), encoding="utf-8") as text:
+        with open(part.copyright_file, encoding="utf-8") as text:
             return text.read()
     if part.name == "libxkbcommon":
         # Built here from Debian's source, whose own licence file it carries.
@@ -136,7 +132,7 @@ def main(arguments):
                          f"{part.copyright}\n\n{text}"))
     for part in runtime:
         out.append(entry(f"{part.name} {part.version} ({part.licence})",
-                         f"{part.source_info}.\n\n{runtime_text(part, part.debian_package, gpl)}"))
+                         f"{part.source_info}.\n\n{runtime_text(part, gpl)}"))
     with open(os.path.join(qt_source, "LICENSES", "Qt-GPL-exception-1.0.txt"),
               encoding="utf-8") as exception:
         out.append(entry(f"{catalogue.name} {catalogue.version} ({catalogue.licence})",
