@@ -19,6 +19,7 @@ import linkmap  # noqa: E402
 
 # A missing tool skips a test, but fails it under CI=true, where every tool must be installed.
 MISSING_FAILS = os.environ.get("CI") == "true"
+LLVM = "/usr/lib/llvm-16/bin"
 
 ELF_MAP = """\
              VMA              LMA     Size Align Out     In      Symbol
@@ -84,6 +85,18 @@ def archive(path, names, archiver="ar"):
     return path
 
 
+def plugin_archive(path, function):
+    """An archive with an index, of one Windows object main.cpp.obj that defines function, as each
+    of Qt's plugins holds one."""
+    folder = tempfile.mkdtemp(dir=os.path.dirname(path))
+    source = write(os.path.join(folder, "main.c"), f"void {function}(void) {{}}\n")
+    subprocess.run([tool(f"{LLVM}/clang"), "--target=x86_64-w64-mingw32", "-ffunction-sections",
+                    "-c", source, "-o", os.path.join(folder, "main.cpp.obj")], check=True)
+    subprocess.run([tool(f"{LLVM}/llvm-ar"), "rcs", path, os.path.join(folder, "main.cpp.obj")],
+                   check=True)
+    return path
+
+
 class LinkMapTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp()
@@ -120,6 +133,20 @@ class LinkMapTest(unittest.TestCase):
         self.assertEqual(dict(link_map.sizes), {
             "crt2.o": 0x510, "main.cpp.obj": 0xc, "libfirst.a": 0x6e + 0x100 + 0x20})
 
+    def test_windows_members_of_one_name(self):
+        windows = plugin_archive(os.path.join(self.folder, "libqwindows.a"), "qt_plugin_windows")
+        style = plugin_archive(os.path.join(self.folder, "libqstyle.a"), "qt_plugin_style")
+        link_map = self.read(textwrap.dedent("""\
+            Address  Size     Align Out     In      Symbol
+            00001000 00000100  4096 .text
+            00001000 00000010    16         main.cpp.obj:(.text$qt_plugin_style)
+            00001010 00000020    16         main.cpp.obj:(.text$qt_plugin_windows)
+            00001030 00000008    16         main.cpp.obj:(.rdata)
+            """), lambda path: ([windows, style], set()))
+        self.assertEqual(link_map.members, {(windows, "main.cpp.obj"), (style, "main.cpp.obj")})
+        # A section named after no symbol is counted for the first archive.
+        self.assertEqual(dict(link_map.sizes), {"libqwindows.a": 0x28, "libqstyle.a": 0x10})
+
     def test_windows_member_no_archive_holds(self):
         with self.assertRaisesRegex(SystemExit, "no archive of the link holds lib1.o"):
             self.read(WINDOWS_MAP, lambda path: ([], WINDOWS_OBJECTS))
@@ -132,11 +159,11 @@ class LinkMapTest(unittest.TestCase):
         names = {"lib1.o", "a.o", "qstring.cpp.obj", "lib64_libmingwex_a-mingw_vfprintf.o",
                  "a-member-with-a-long-name.cpp.obj"}
         # GNU's archiver made Debian's archives, LLVM's those built here.
-        for archiver in ["ar", "/usr/lib/llvm-16/bin/llvm-ar"]:
+        for archiver in ["ar", f"{LLVM}/llvm-ar"]:
             with self.subTest(archiver=archiver):
                 path = archive(os.path.join(self.folder, f"lib{os.path.basename(archiver)}.a"),
                                sorted(names), archiver)
-                self.assertEqual(linkmap.member_names(path), names)
+                self.assertEqual(sorted(linkmap.Archive(path).members.values()), sorted(names))
 
 
 class WindowsLinkTest(unittest.TestCase):

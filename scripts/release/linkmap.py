@@ -114,25 +114,43 @@ def linker_inputs(compiler_command, build):
     return archives, objects
 
 
-def member_names(archive):
-    """The names of an archive's members, read from their headers (GNU's format, which LLVM's and
-    GNU's archivers write on Linux)."""
-    names, long_names = set(), b""
-    with open(archive, "rb") as data:
-        if data.read(8) != b"!<arch>\n":
-            return names
-        while len(header := data.read(60)) == 60:
-            name, size = header[:16].decode().rstrip(), int(header[48:58])
-            if name == "//":
-                long_names = data.read(size)
-                size = 0
-            elif name.startswith("/") and name[1:].isdigit():
-                start = int(name[1:])
-                names.add(long_names[start:long_names.index(b"\n", start)].decode().rstrip("/"))
-            elif name not in ("/", "/SYM64/"):
-                names.add(name.rstrip("/"))
-            data.seek(size + size % 2, os.SEEK_CUR)
-    return names
+class Archive:
+    """The members of an archive, by the offset of each in it, and the index of the symbols they
+    define, read in GNU's format, which LLVM's and GNU's archivers write on Linux."""
+
+    def __init__(self, path):
+        self.members = {}  # offset -> name
+        self.symbols = {}  # symbol -> offset of the member that defines it
+        long_names = b""
+        with open(path, "rb") as data:
+            if data.read(8) != b"!<arch>\n":
+                return
+            while len(header := data.read(60)) == 60:
+                offset = data.tell() - 60
+                name, size = header[:16].decode().rstrip(), int(header[48:58])
+                # GNU's index comes first; an archive of Windows objects may hold a second one,
+                # of Microsoft's form.
+                if name == "/" and offset == 8:
+                    self._read_index(data.read(size))
+                elif name == "//":
+                    long_names = data.read(size)
+                elif name.startswith("/") and name[1:].isdigit():
+                    start = int(name[1:])
+                    long_name = long_names[start:long_names.index(b"\n", start)]
+                    self.members[offset] = long_name.decode().rstrip("/")
+                elif name not in ("/", "/SYM64/"):
+                    self.members[offset] = name.rstrip("/")
+                data.seek(offset + 60 + size + size % 2)
+
+    def _read_index(self, index):
+        """GNU's index: the count, the offset of each symbol's member, the symbols' names."""
+        count = int.from_bytes(index[:4], "big")
+        offsets = [int.from_bytes(index[4 + 4 * i:8 + 4 * i], "big") for i in range(count)]
+        names = index[4 + 4 * count:].split(b"\0")[:count]
+        self.symbols = {name.decode(): offset for name, offset in zip(names, offsets)}
+
+    def defines(self, symbol, member):
+        return self.members.get(self.symbols.get(symbol)) == member
 
 
 class LinkMap:
@@ -148,7 +166,7 @@ class LinkMap:
             sections, windows = input_sections(lines)
         origin = self._windows_origin(windows_inputs(path)) if windows else self._elf_origin
         for file, section, size in sections:
-            archive, member = origin(file)
+            archive, member = origin(file, section)
             if member:
                 self.members.add((archive, member))
             elif archive != "<internal>":  # what the linker makes itself
@@ -157,27 +175,32 @@ class LinkMap:
                 self.sizes[os.path.basename(archive)] += size
 
     @staticmethod
-    def _elf_origin(file):
+    def _elf_origin(file, section):
         member = MEMBER.match(file)
         return (member.group(1), member.group(2)) if member else (file, None)
 
     @staticmethod
     def _windows_origin(inputs):
         """Where a file a Windows map names comes from: an object given to the linker, or else a
-        member of the first archive of the link that holds a member of that name (sections of two
-        members of one name from two archives are all counted for the first)."""
-        archives, objects = inputs
+        member of an archive of the link. Where several archives hold a member of that name (Qt's
+        libraries each hold a mocs_compilation.cpp.obj), the one whose index has the member define
+        the symbol the section is named after (.text$symbol: a section for each function) holds
+        it, and otherwise the first of them."""
+        paths, objects = inputs
+        archives = {path: Archive(path) for path in paths}  # the first of each, in link order
         holders = {}
-        for archive in reversed(archives):
-            for name in member_names(archive):
-                holders[name] = archive
+        for path, archive in archives.items():
+            for name in set(archive.members.values()):
+                holders.setdefault(name, []).append(path)
 
-        def origin(file):
+        def origin(file, section):
             if file in objects:
                 return file, None
             if file not in holders:
                 raise SystemExit(f"linkmap: no archive of the link holds {file}")
-            return holders[file], file
+            symbol = section.partition("$")[2]
+            return next((path for path in holders[file] if archives[path].defines(symbol, file)),
+                        holders[file][0]), file
         return origin
 
     def archives(self):
