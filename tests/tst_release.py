@@ -151,6 +151,18 @@ class LinkMapTest(unittest.TestCase):
         with self.assertRaisesRegex(SystemExit, "no archive of the link holds lib1.o"):
             self.read(WINDOWS_MAP, lambda path: ([], WINDOWS_OBJECTS))
 
+    def test_code_compiled_at_link_time(self):
+        rows = [
+            (ELF_MAP, "            c540             c540      28     4         lto.tmp:(.text.main)"),
+            (WINDOWS_MAP, "00001540 00000174    16         zelmora.exe.lto.main.cpp.o:(.text$main)"),
+            (WINDOWS_MAP, "00001540 00000174    16         "
+                          "zelmora.exe.lto.libzelmora_window.amainwindow.cpp.obj2154.o:(.text$f)"),
+        ]
+        for text, row in rows:
+            header = text.splitlines()[0]
+            with self.subTest(row=row), self.assertRaisesRegex(SystemExit, "compiled at link"):
+                self.read(f"{header}\n{row}\n", lambda path: ([], set()))
+
     def test_other_map(self):
         with self.assertRaisesRegex(SystemExit, "not a map of LLVM's linker lld"):
             self.read("Archive member included to satisfy reference by file (symbol)\n")

@@ -34,6 +34,9 @@ SYMBOL_INDENT = " " * 16
 NOT_COUNTED = (".bss", ".tbss", "COMMON", ".debug")
 # An ELF map names a member of an archive "/path/libQt6Core.a(qstring.cpp.o)".
 MEMBER = re.compile(r"^(.+\.a)\((.+)\)$")
+# lld names the code it compiles from bitcode at link time (-flto) "lto.tmp" in an ELF map and
+# "zelmora.exe.lto.<input>.o" in a Windows one, which does not say which archive it came from.
+LINK_TIME_CODE = re.compile(r"^lto\.tmp$|\.lto\.")
 
 
 def input_sections(lines):
@@ -166,6 +169,9 @@ class LinkMap:
             sections, windows = input_sections(lines)
         origin = self._windows_origin(windows_inputs(path)) if windows else self._elf_origin
         for file, section, size in sections:
+            if LINK_TIME_CODE.search(os.path.basename(file)):
+                raise SystemExit(f"linkmap: {path} names {file}, code compiled at link time, "
+                                 "whose archives it does not name")
             archive, member = origin(file, section)
             if member:
                 self.members.add((archive, member))
