@@ -82,7 +82,7 @@ def windows_link_inputs(map_path):
     commands = subprocess.run(["ninja", "-C", build, "-t", "commands"], check=True,
                               capture_output=True, text=True).stdout
     wanted = os.path.realpath(map_path)
-    for line in commands.splitlines():
+    for line in filter(lambda line: "-Map=" in line, commands.splitlines()):
         # Ninja's link command is ": && compiler ... && :", other steps may join it with &&.
         command = []
         for word in shlex.split(line) + ["&&"]:
