@@ -72,8 +72,8 @@ def windows_link_inputs(map_path):
     """The archives (in the order lld searches them) and the object files of the Windows link that
     wrote map_path, from its command in the build folder's build.ninja: lld in MinGW mode names a
     member of an archive by its own name alone in its map, so that the archives it could have come
-    from are found where the linker found them. Paths are as the link names them, relative to the
-    build folder, where Ninja runs it."""
+    from are found where the linker found them. Objects are named as the link names them, relative
+    to the build folder, where Ninja runs it."""
     build = os.path.dirname(os.path.realpath(map_path))
     while not os.path.isfile(os.path.join(build, "build.ninja")):
         if build == "/":
