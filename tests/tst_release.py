@@ -38,6 +38,10 @@ ELF_MAP = """\
            88b41            88b41        8     8         main.o:(COMMON)
                0                0      1e4     1 .debug_info
                0                0      1e4     1         main.o:(.debug_info)
+               0                0     3000     8 .symtab
+               0                0     3000     8         <internal>:(.symtab)
+               0                0     2000     1 .strtab
+               0                0     2000     1         <internal>:(.strtab)
 """
 
 WINDOWS_MAP = """\
@@ -114,7 +118,8 @@ class LinkMapTest(unittest.TestCase):
             ("/r/libxkbcommon.a", "src_utils.c.o"),
             ("/r/libstdc++.a", "mutex.o")})
         self.assertEqual(link_map.objects, {"main.o", "/r/crtbeginS.o"})
-        # Thread-local and zeroed data and the debugging information take no room in the program.
+        # Thread-local and zeroed data take no room in the program, the debugging information and
+        # the symbols none in the stripped one.
         self.assertEqual(dict(link_map.sizes), {
             "<internal>": 0x1c, "main.o": 0x28, "libmine.a": 0x110, "libxkbcommon.a": 0x1a4})
         self.assertEqual(link_map.member_names("libxkbcommon.a"),

@@ -31,7 +31,7 @@ ROWS = {
 INPUT_INDENT = " " * 8
 SYMBOL_INDENT = " " * 16
 # Input sections that take no room in the program file, and those a release program is stripped of.
-NOT_COUNTED = (".bss", ".tbss", "COMMON", ".debug")
+NOT_COUNTED = (".bss", ".tbss", "COMMON", ".debug", ".symtab", ".strtab", ".shstrtab")
 # An ELF map names a member of an archive "/path/libQt6Core.a(qstring.cpp.o)".
 MEMBER = re.compile(r"^(.+\.a)\((.+)\)$")
 # lld names the code it compiles from bitcode at link time (-flto) "lto.tmp" in an ELF map and
