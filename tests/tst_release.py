@@ -212,9 +212,10 @@ class WindowsLinkTest(unittest.TestCase):
             (["-Bdynamic", "-lfoo"], ["one/libfoo.dll.a"], set()),
             # Every -L folder counts for every -l, wherever it stands.
             (["-Bstatic", "-lbar", "-Lthree", "-lbaz"], ["two/libbar.a", "three/baz.lib"], set()),
-            (["CMakeFiles/z.dir/main.cpp.obj", "window/libw.a", "/usr/lib/crt2.o", "-o",
-              "zelmora.exe", "--out-implib", "libzelmora.dll.a"],
-             ["window/libw.a"], {"CMakeFiles/z.dir/main.cpp.obj", "/usr/lib/crt2.o"}),
+            # The program's resources, compiled by windres, are an object too.
+            (["CMakeFiles/z.dir/main.cpp.obj", "window/libw.a", "/usr/lib/crt2.o", "z.rc.res",
+              "-o", "zelmora.exe", "--out-implib", "libzelmora.dll.a"],
+             ["window/libw.a"], {"CMakeFiles/z.dir/main.cpp.obj", "/usr/lib/crt2.o", "z.rc.res"}),
         ]
         for arguments, archives, objects in cases:
             with self.subTest(arguments=arguments):

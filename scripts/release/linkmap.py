@@ -112,7 +112,7 @@ def linker_inputs(compiler_command, build):
             archives.append(search_library(word[2:], folders, static))
         elif word.endswith((".a", ".lib")) and os.path.isfile(os.path.join(build, word)):
             archives.append(os.path.join(build, word))
-        elif word.endswith((".o", ".obj")) and not word.startswith("-"):
+        elif word.endswith((".o", ".obj", ".res")) and not word.startswith("-"):
             objects.add(word)
     return archives, objects
 
