@@ -5,7 +5,8 @@
 writes (-Wl,-Map=MAP), for Linux or, in MinGW mode, for Windows: the bytes of the input sections
 that reached the program, summed by the archive (or object file) they came from, largest first;
 sections the linker dropped are not counted, nor .bss, which takes no room in the file. Given a
-second map, the same for both side by side.
+second map, the same for both side by side. A Windows program's map is read in the build folder
+that linked it, whose build.ninja names the archives of the link.
 
 As a module, LinkMap reads a map once for all that is asked of it: the archive members and object
 files the link took (what the release's notices and bills of materials name) and those sizes."""
