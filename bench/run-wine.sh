@@ -7,8 +7,8 @@
 # the same static Qt and a plain Win32 window of the main window's size (no controls, no toolkit),
 # all through Wine, and prints each one's time to the map of its window, CPU time by then, peak
 # memory (Wine's working set is the process's resident memory) and the shared libraries it maps,
-# against the native floor's; zelmora.exe is judged by its CPU time and peak memory, at most 1.5
-# times the native floor's. RUNS=n sets the runs.
+# against the native floor's; zelmora.exe is judged by its CPU time, at most 1.2 times the native
+# floor's, and its peak memory, at most 1.5 times. RUNS=n sets the runs.
 # Builds what it needs: build-windows with the floors (windows-build.sh), and the driver in
 # build-bench.
 set -euo pipefail
@@ -27,6 +27,6 @@ cmake --build build-bench --target bench_startup >/dev/null
 WINEPREFIX=$(scripts/wine-prefix.sh build-windows)
 export WINEPREFIX WINEDEBUG=-all
 build-bench/bench/bench_startup --launcher wine build-windows/bench_nativefloor.exe \
-    build-windows/zelmora.exe 1.5 1.5 build-windows/bench_floor.exe - - \
+    build-windows/zelmora.exe 1.2 1.5 build-windows/bench_floor.exe - - \
     build-windows/bench_win32floor.exe - - --runs "${RUNS:-15}"
 wineserver --kill 2>/dev/null || true
