@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import textwrap
+import types
 import unittest
 
 sys.dont_write_bytecode = True
@@ -295,6 +296,30 @@ class DebianPackageTest(unittest.TestCase):
         stray = write(os.path.join(self.root, "usr/lib/stray.a"))
         with self.assertRaisesRegex(SystemExit, "no Debian package holds"):
             components.package_of(stray)
+
+    def test_build_environment(self):
+        # The root's packages, as debian11-sysroot.sh lists them, name what the program was built
+        # against; the link finds the root through a file it took from there.
+        write(os.path.join(self.root, "etc/debian_version"), "11.11\n")
+        write(os.path.join(self.root, "zelmora-packages"),
+              "libc6-dev 2.31-13+deb11u11 glibc 2.31-13+deb11u11\n"
+              "libgcc-10-dev 10.2.1-6 gcc-10 10.2.1-6\n")
+        link = types.SimpleNamespace(
+            archives=lambda: {f"{self.root}/usr/lib/gcc/x86_64-linux-gnu/10/libgcc.a"},
+            objects={"CMakeFiles/zelmora.dir/main.cpp.o"})
+        cache = {"CMAKE_CACHEFILE_DIR": tempfile.gettempdir()}
+        self.assertEqual(components.build_root(cache, link), self.root)
+        environment = components.build_environment(self.root)
+        self.assertEqual((environment.name, environment.relation, environment.relation_from_part),
+                         ("Debian 11.11 root the program was built against",
+                          "BUILD_DEPENDENCY_OF", True))
+        self.assertEqual([(part.name, part.version, part.purl) for part in environment.parts], [
+            ("libc6-dev", "2.31-13+deb11u11",
+             "pkg:deb/debian/libc6-dev@2.31-13%2Bdeb11u11?distro=debian-11"),
+            ("libgcc-10-dev", "10.2.1-6", "pkg:deb/debian/libgcc-10-dev@10.2.1-6?distro=debian-11"),
+        ])
+        link.archives = lambda: {"/usr/lib/x86_64-linux-gnu/libc_nonshared.a"}
+        self.assertIsNone(components.build_root(cache, link))
 
 
 if __name__ == "__main__":

@@ -43,6 +43,7 @@ class Component:
     licence_texts: dict = field(default_factory=dict)  # LicenseRef-... -> its text
     parts: list = field(default_factory=list)  # what this component holds of others
     relation: str = "CONTAINS"  # how its holder holds it
+    relation_from_part: bool = False  # the relation reads from the part to its holder
     notice_text: str = ""  # its licence in full, for the notice
     copyright_file: str = ""  # the Debian copyright file of the package it was taken from
 
@@ -411,3 +412,38 @@ def runtime(cache, link_map):
         part.relation = "STATIC_LINK"
         parts.append(part)
     return parts
+
+
+def build_root(cache, link_map):
+    """The Debian root the program was built against, which lists its packages in the file
+    zelmora-packages (debian11-sysroot.sh makes it), or None where the link took nothing from one."""
+    build = os.path.realpath(cache["CMAKE_CACHEFILE_DIR"])
+    for path in sorted(link_map.archives() | link_map.objects):
+        root = debian_root(os.path.realpath(os.path.join(build, path)))
+        if root != "/" and os.path.isfile(os.path.join(root, "zelmora-packages")):
+            return root
+    return None
+
+
+def build_environment(root):
+    """The root's packages, each with its version, as what the program was built against."""
+    with open(os.path.join(root, "etc/debian_version"), encoding="utf-8") as named:
+        release = named.read().strip()
+    environment = Component(
+        key="BuildRoot", name=f"Debian {release} root the program was built against",
+        version=release, licence="NOASSERTION", supplier="Organization: Debian",
+        homepage="https://www.debian.org/",
+        source_info="made with mmdebstrap from Debian's archive; its packages follow",
+        purpose="OPERATING-SYSTEM", relation="BUILD_DEPENDENCY_OF", relation_from_part=True)
+    major = release.split(".")[0]
+    with open(os.path.join(root, "zelmora-packages"), encoding="utf-8") as listing:
+        for line in listing:
+            name, version, source, source_version = line.split()
+            environment.parts.append(Component(
+                key="BuildRoot-" + re.sub(r"[^A-Za-z0-9.-]+", "-", name), name=name,
+                version=version, licence="NOASSERTION", supplier="Organization: Debian",
+                source_info=f"Debian {major}'s {name} {version}, from the {source} "
+                            f"{source_version} source package",
+                purl=f"pkg:deb/debian/{name}@{version.replace('+', '%2B')}?distro=debian-{major}",
+                purpose="INSTALL"))
+    return environment

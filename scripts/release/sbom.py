@@ -78,9 +78,11 @@ def walk(component, packages, relationships, texts):
     packages.append(package_json(component))
     texts.update(component.licence_texts)
     for part in component.parts:
-        relationships.append({"spdxElementId": "SPDXRef-" + component.key,
-                              "relationshipType": part.relation,
-                              "relatedSpdxElement": "SPDXRef-" + part.key})
+        holder, held = "SPDXRef-" + component.key, "SPDXRef-" + part.key
+        if part.relation_from_part:
+            holder, held = held, holder
+        relationships.append({"spdxElementId": holder, "relationshipType": part.relation,
+                              "relatedSpdxElement": held})
         walk(part, packages, relationships, texts)
 
 
@@ -137,6 +139,9 @@ def main(arguments):
         qt = components.qt_static(cache, qt_source, components.read_file_list(file_list),
                                   source_version, link_map)
         parts = [qt] + components.runtime(cache, link_map)
+        root = components.build_root(cache, link_map)
+        if root:
+            parts.append(components.build_environment(root))
     else:
         parts = [components.qt_shared(cache)]
     program = zelmora(cache, parts)
