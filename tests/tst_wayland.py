@@ -164,7 +164,8 @@ def keyboard_on_wayland(session, program, failures):
         window = Window(application)
         field = "Введите количество страниц:"
         side1 = "1-я сторона листов"
-        if not wait_for(lambda: window.text(field) == "      "):
+        # The empty field reads to a screen reader as an empty text, not as its six blanks.
+        if not wait_for(lambda: window.text(field) == ""):
             failures.append("the window does not show its empty field")
             return
         if not wait_for(lambda: window.focused(pyatspi.ROLE_TEXT, field)):
@@ -203,7 +204,7 @@ def keyboard_on_wayland(session, program, failures):
                 lambda: window.focused(pyatspi.ROLE_PUSH_BUTTON, "Разложить всю книгу")):
             keys("Tab", "space")
             expect("the clear button does not empty the field after the error box",
-                   lambda: window.text(field) == "      ")
+                   lambda: window.text(field) == "")
         # From the field, six Tabs reach the exit button.
         keys(*["Tab"] * 6, "space")
         if started.wait(10) != 0:

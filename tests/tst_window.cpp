@@ -89,6 +89,7 @@ private slots:
     void applicationTitle();
     void icon();
     void accessibility();
+    void accessibleFieldText_data();
     void accessibleFieldText();
 };
 
@@ -796,23 +797,59 @@ void tst_Window::accessibility()
     }
 }
 
-// The field reads to a screen reader as to the program: a blank between digits stays.
+void tst_Window::accessibleFieldText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("a blank between digits") << u"1→2"_s << u"1 2"_s << u"1 2   "_s << 3;
+    QTest::newRow("from the third position") << u"→→5"_s << u"5"_s << u"  5   "_s << 3;
+    QTest::newRow("never typed in") << u""_s << u""_s << u""_s << 0;
+    QTest::newRow("every digit deleted") << u"12⌫⌫"_s << u""_s << u""_s << 0;
+    QTest::newRow("the cursor moved in the empty field") << u"→→→→"_s << u""_s << u""_s << 4;
+}
+
+// The field reads to a screen reader as to the program: a blank between digits stays, and a
+// field without a digit is an empty text, whatever blanks it shows.
 void tst_Window::accessibleFieldText()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+
     WindowFixture window;
     QVERIFY(window.ok);
-    window.enter(u"1 2"_s, u"8"_s);
-    QAccessibleInterface *accessible =
-            QAccessible::queryAccessibleInterface(window.pageCountField());
+    MaskEdit *field = window.pageCountField();
+    field->setFocus();
+    // An arrow moves on a position, the erase sign deletes the digit before the cursor.
+    for (const QChar c : typed) {
+        if (c == u'→')
+            QTest::keyClick(field, Qt::Key_Right);
+        else if (c == u'⌫')
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClick(field, c.toLatin1());
+    }
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
-    QCOMPARE(accessible->text(QAccessible::Value), u"1 2"_s);
-    QAccessibleTextInterface *text = accessible->textInterface();
-    QVERIFY(text);
-    QCOMPARE(text->characterCount(), 6);
-    QCOMPARE(text->text(0, text->characterCount()), u"1 2   "_s);
-    QCOMPARE(text->cursorPosition(), 3);
-    const QRect second = text->characterRect(2);
-    QCOMPARE(text->offsetAtPoint(second.center()), 2);
+    QCOMPARE(accessible->text(QAccessible::Value), value);
+    QAccessibleTextInterface *textInterface = accessible->textInterface();
+    QVERIFY(textInterface);
+    QCOMPARE(textInterface->characterCount(), text.size());
+    QCOMPARE(textInterface->text(0, textInterface->characterCount()), text);
+    QCOMPARE(textInterface->cursorPosition(), cursor);
+    // The field keeps its six positions for the eye and for the program.
+    QCOMPARE(field->displayText().size(), 6);
+    if (!text.isEmpty()) {
+        const QRect second = textInterface->characterRect(2);
+        QCOMPARE(textInterface->offsetAtPoint(second.center()), 2);
+    }
+    // Blanks selected in the empty text select nothing of it.
+    field->selectAll();
+    QCOMPARE(textInterface->selectionCount(), text.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(tst_Window)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// What screen readers get of the page-count field: its six positions, blanks included.
+// What screen readers get of the page-count field: its six positions, blanks included, or nothing
+// while it holds no digit.
 #include "window/maskeditaccessible.h"
 
 #include "window/maskedit.h"
@@ -21,6 +22,11 @@ QAccessibleInterface *MaskEditAccessible::create(const QString &className, QObje
 MaskEdit *MaskEditAccessible::field() const
 {
     return static_cast<MaskEdit *>(widget());
+}
+
+QString MaskEditAccessible::shownText() const
+{
+    return field()->maskedText().isEmpty() ? QString() : field()->displayText();
 }
 
 void *MaskEditAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -53,7 +59,7 @@ QString MaskEditAccessible::text(QAccessible::Text type) const
 void MaskEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex == 0 && field()->hasSelectedText()) {
+    if (selectionIndex == 0 && selectionCount() == 1) {
         *startOffset = field()->selectionStart();
         *endOffset = *startOffset + field()->selectionLength();
     }
@@ -61,7 +67,8 @@ void MaskEditAccessible::selection(int selectionIndex, int *startOffset, int *en
 
 int MaskEditAccessible::selectionCount() const
 {
-    return field()->hasSelectedText() ? 1 : 0;
+    // Blanks selected in the empty text are no part of it.
+    return field()->hasSelectedText() && characterCount() > 0 ? 1 : 0;
 }
 
 void MaskEditAccessible::addSelection(int startOffset, int endOffset)
@@ -81,6 +88,8 @@ void MaskEditAccessible::setSelection(int selectionIndex, int startOffset, int e
         field()->setSelection(startOffset, endOffset - startOffset);
 }
 
+// In the empty text the cursor may stand among the blanks, past the text's end: as it moves there,
+// a screen reader says that the text is blank.
 int MaskEditAccessible::cursorPosition() const
 {
     return field()->cursorPosition();
@@ -95,12 +104,12 @@ QString MaskEditAccessible::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return QString();
-    return field()->displayText().mid(startOffset, endOffset - startOffset);
+    return shownText().mid(startOffset, endOffset - startOffset);
 }
 
 int MaskEditAccessible::characterCount() const
 {
-    return int(field()->displayText().size());
+    return int(shownText().size());
 }
 
 QRect MaskEditAccessible::characterRect(int offset) const
@@ -134,7 +143,7 @@ QString MaskEditAccessible::piece(int offset, QAccessible::TextBoundaryType boun
         offset = cursorPosition();
     else if (offset == -1)
         offset = characterCount();
-    const TextPiece found = textPiece(field()->displayText(), offset, boundaryType, place);
+    const TextPiece found = textPiece(shownText(), offset, boundaryType, place);
     *startOffset = found.start;
     *endOffset = found.end;
     return found.text;

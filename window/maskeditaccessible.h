@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// What screen readers get of the page-count field: its six positions, blanks included.
+// What screen readers get of the page-count field: its six positions, blanks included, or nothing
+// while it holds no digit.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -10,7 +11,9 @@
 class MaskEdit;
 
 // Qt's own description of a line edit reads its text without the blanks of empty positions, so
-// that "1 2" would be read as 12: this one reads the positions as the field shows them.
+// that "1 2" would be read as 12: this one reads the positions as the field shows them. A field
+// without a digit reads as an empty text, as a sighted user sees it: a screen reader says such a
+// text is blank, where six blanks would be read as silence.
 class MaskEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -45,6 +48,7 @@ public:
 
 private:
     MaskEdit *field() const;
+    QString shownText() const;
     QString piece(int offset, QAccessible::TextBoundaryType boundaryType, PiecePlace place,
                   int *startOffset, int *endOffset) const;
 };
