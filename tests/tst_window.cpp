@@ -21,6 +21,7 @@
 #include <utility>
 #include <stdexcept>
 
+#include "platform/accessibilitybridge.h"
 #include "platform/faces.h"
 #include "window/applicationtitle.h"
 #include "window/errorbox.h"
@@ -766,8 +767,10 @@ void tst_Window::accessibility()
         { window.exitButton(), QAccessible::Name, u"Выход"_s },
         { window.pageCountField(), QAccessible::Value, u"16"_s },
         { window.bookletSizeList(), QAccessible::Value, u"8"_s },
-        // What a screen reader says as the focus comes to the list and to the field.
-        { window.bookletSizeList(), QAccessible::Description, u"8"_s },
+        // What a screen reader says as the focus comes to the list, where the list shows none
+        // of its entries as chosen, and to the field.
+        { window.bookletSizeList(), QAccessible::Description,
+          choiceTelling() == ChoiceTelling::FocusedEntryAndDescription ? u"8"_s : QString() },
         { window.pageCountField(), QAccessible::Description,
           u"Разложено, строк в каждом списке: 4. Первая строка: Буклет 1 : "_s },
         { window.side1List(), QAccessible::Value,

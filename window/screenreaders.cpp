@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QPointer>
 
+#include "platform/accessibilitybridge.h"
+
 namespace {
 
 QPointer<QObject> toldFocus;
@@ -28,20 +30,20 @@ void tellScreenReaders(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(&tellScreenReaders);
 }
 
-// Qt 6.4 tells screen readers of a new choice only as a new name, which they take for a repeat of
-// what the list already said, and shows them no chosen entry. So the choice is the list's
-// description, read with the list as the focus comes to it; and while the list has the focus, the
-// entry chosen is told as focused, as the entries of an open list are, so that it is read at once.
-// The entry is told first: Qt 6.4 tells of a new description in a form that a screen reader fails
-// to read out, and it reads none of an object it no longer takes as focused.
-void tellChoice(QComboBox *list, int index)
+// While the list has the focus, the entry chosen is told as focused, as the entries of an open list
+// are, so that it is read at once, and alone. Where the list shows screen readers no chosen entry,
+// the choice is also the list's description, read with the list as the focus comes to it. The
+// entry is told first: a screen reader reads no description of an object it no longer takes as
+// focused.
+void tellChoice(QComboBox *list, int index, ChoiceTelling telling)
 {
     QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(list)->child(0);
     if (list->hasFocus() && entries && index >= 0 && index < entries->childCount()) {
         QAccessibleEvent focus(entries->child(index), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-    list->setAccessibleDescription(list->itemText(index));
+    if (telling == ChoiceTelling::FocusedEntryAndDescription)
+        list->setAccessibleDescription(list->itemText(index));
 }
 
 } // namespace
@@ -49,8 +51,12 @@ void tellChoice(QComboBox *list, int index)
 void supportScreenReaders(QWidget *window)
 {
     QAccessible::installUpdateHandler(&tellScreenReaders);
+    const ChoiceTelling telling = choiceTelling();
+    // Where Qt tells of the choice itself, telling it again would have it said twice.
+    if (telling == ChoiceTelling::Nothing)
+        return;
     for (QComboBox *list : window->findChildren<QComboBox *>()) {
         QObject::connect(list, &QComboBox::currentIndexChanged, list,
-                         [list](int index) { tellChoice(list, index); });
+                         [list, telling](int index) { tellChoice(list, index, telling); });
     }
 }

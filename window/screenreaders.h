@@ -5,6 +5,6 @@
 
 class QWidget;
 
-// Each drop-down list's choice is told as it changes, and a text's cursor only once the focus in
-// that text has been told.
+// Each drop-down list's choice is told as it changes, as the platform needs, and a text's cursor
+// only once the focus in that text has been told.
 void supportScreenReaders(QWidget *window);

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Zelmora developers
+// What the platform's bridge to screen readers passes on beyond Qt's description of the controls.
+#pragma once
+
+// What the program must tell screen readers of a drop-down list's new choice beyond what Qt tells.
+enum class ChoiceTelling {
+    // Nothing: Qt tells of it.
+    Nothing,
+    // The entry chosen, told as focused while the list has the focus.
+    FocusedEntry,
+    // That, and the choice as the list's description, read with the list as the focus comes to it.
+    FocusedEntryAndDescription,
+};
+ChoiceTelling choiceTelling();
