@@ -3,6 +3,17 @@
 // What the platform's bridge to screen readers passes on beyond Qt's description of the controls.
 #pragma once
 
+class QString;
+class QWidget;
+
+// Whether announce() reaches screen readers here. Where it does not, a text to be announced must
+// reach them some other way.
+bool canAnnounce();
+
+// Has screen readers say the text once, without moving the focus: the window's own words for what
+// has just happened in it.
+void announce(QWidget *window, const QString &text);
+
 // What the program must tell screen readers of a drop-down list's new choice beyond what Qt tells.
 enum class ChoiceTelling {
     // Nothing: Qt tells of it.

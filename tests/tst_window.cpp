@@ -21,7 +21,6 @@
 #include <utility>
 #include <stdexcept>
 
-#include "platform/accessibilitybridge.h"
 #include "platform/faces.h"
 #include "window/applicationtitle.h"
 #include "window/errorbox.h"
@@ -526,10 +525,11 @@ void tst_Window::outcomes()
                                                       : LayoutModel::wholeBook(pages, size.toInt());
         QCOMPARE(window.lines(window.side1List()), listing.side1);
         QCOMPARE(window.lines(window.side2List()), listing.side2);
-        // A screen reader says the message with the field, in the words on the screen.
-        const QString spoken = QAccessible::queryAccessibleInterface(window.pageCountField())
-                                       ->text(QAccessible::Description);
-        if (listed) {
+        // A screen reader says the message, in the words on the screen, once.
+        const QString spoken = window.toldOutcome();
+        if (canAnnounce()) {
+            QCOMPARE(spoken, QString());
+        } else if (listed) {
             QVERIFY2(spoken.startsWith(
                              u"Разложено, строк в каждом списке: %1. Первая строка: "_s.arg(
                                      listing.side1.size())),
@@ -651,9 +651,7 @@ void tst_Window::clear()
     QCOMPARE(window.pageCountField()->displayText(), u"      "_s);
     QCOMPARE(window.bookletSizeList()->currentText(), size);
     QCOMPARE(QApplication::focusWidget(), window.pageCountField());
-    QVERIFY(QAccessible::queryAccessibleInterface(window.pageCountField())
-                    ->text(QAccessible::Description)
-                    .isEmpty());
+    QCOMPARE(window.toldOutcome(), QString());
 
     // The user types the next count straight away, from the first position.
     QTest::keyClicks(QApplication::focusWidget(), u"24"_s);
@@ -768,11 +766,9 @@ void tst_Window::accessibility()
         { window.pageCountField(), QAccessible::Value, u"16"_s },
         { window.bookletSizeList(), QAccessible::Value, u"8"_s },
         // What a screen reader says as the focus comes to the list, where the list shows none
-        // of its entries as chosen, and to the field.
+        // of its entries as chosen.
         { window.bookletSizeList(), QAccessible::Description,
           choiceTelling() == ChoiceTelling::FocusedEntryAndDescription ? u"8"_s : QString() },
-        { window.pageCountField(), QAccessible::Description,
-          u"Разложено, строк в каждом списке: 4. Первая строка: Буклет 1 : "_s },
         { window.side1List(), QAccessible::Value,
           u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s },
     };
@@ -780,6 +776,10 @@ void tst_Window::accessibility()
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY2(accessible, qPrintable(widget->objectName()));
         QCOMPARE(accessible->text(kind), text);
+    }
+    if (!canAnnounce()) {
+        QCOMPARE(window.toldOutcome(),
+                 u"Разложено, строк в каждом списке: 4. Первая строка: Буклет 1 : "_s);
     }
 
     const QList<std::pair<QWidget *, QLabel *>> captions{

@@ -5,6 +5,7 @@
 // Tests call initializeApplication() once, in initTestCase(), as the program's start does.
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 
 #include <memory>
 
+#include "platform/accessibilitybridge.h"
 #include "window/application.h"
 #include "window/centring.h"
 #include "window/mainwindow.h"
@@ -53,6 +55,15 @@ public:
     QPlainTextEdit *side1List() const { return control<QPlainTextEdit>("side1List"); }
     QPlainTextEdit *side2List() const { return control<QPlainTextEdit>("side2List"); }
     QGroupBox *sidesBox() const { return control<QGroupBox>("sidesBox"); }
+
+    // What screen readers are given to say of the last command's outcome with the field: empty
+    // where the platform announces it.
+    QString toldOutcome() const { return description(pageCountField()); }
+
+    static QString description(QWidget *widget)
+    {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    }
 
     // Types the page count position by position (a blank skips one) and picks the booklet size.
     void enter(const QString &positions, const QString &size) const

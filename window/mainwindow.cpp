@@ -5,6 +5,7 @@
 
 #include <QTextCursor>
 
+#include "platform/accessibilitybridge.h"
 #include "platform/faces.h"
 #include "window/autosize.h"
 #include "window/droplists.h"
@@ -92,20 +93,17 @@ void MainWindow::showOutcome(const Outcome &outcome)
     clearOutputs();
     std::visit(Overloaded{
                        [this](const Listing &listing) {
-                           describeOutcome(spokenListing(listing));
-                           ui->pageCountField->setFocus();
+                           returnFocusTelling(spokenListing(listing));
                            showListing(listing);
                        },
                        [this](const MissingInput &) {
                            const MessageLines message = missingInputMessage();
                            showMessage(message);
-                           describeOutcome(spokenMessage(message));
-                           ui->pageCountField->setFocus();
+                           returnFocusTelling(spokenMessage(message));
                        },
                        [this](const Refusal &refusal) {
                            const MessageLines message = refusalMessage(refusal);
-                           describeOutcome(spokenMessage(message));
-                           ui->pageCountField->setFocus();
+                           returnFocusTelling(spokenMessage(message));
                            showMessage(message);
                        },
                        [this](const ConversionFailure &failure) {
@@ -115,18 +113,25 @@ void MainWindow::showOutcome(const Outcome &outcome)
                outcome);
 }
 
-// Screen readers read the page-count field's description with the field as the focus comes back
-// to it: that is how the message, or what was listed, is heard at once, in the window's words. It
-// is set before the focus moves; a screen reader would say a later change a second time.
-void MainWindow::describeOutcome(const QString &text)
+// Gives the page-count field the focus and has screen readers say the message, or what was listed,
+// once, at once, in the window's words. Where the platform has announcements, it is announced once
+// the focus is back, so that the focus does not cut it short. Elsewhere it is the field's
+// description, which screen readers read with the field as the focus comes back to it; it is set
+// before the focus moves, since a screen reader would say a later change a second time.
+void MainWindow::returnFocusTelling(const QString &text)
 {
-    ui->pageCountField->setAccessibleDescription(text);
+    const bool announced = canAnnounce();
+    if (!announced)
+        ui->pageCountField->setAccessibleDescription(text);
+    ui->pageCountField->setFocus();
+    if (announced)
+        announce(this, text);
 }
 
 void MainWindow::clearOutputs()
 {
     showMessage({});
-    describeOutcome({});
+    ui->pageCountField->setAccessibleDescription({});
     ui->side1List->clear();
     ui->side2List->clear();
 }

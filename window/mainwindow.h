@@ -31,7 +31,7 @@ private:
     QString pageCountText() const;
     QString bookletSizeText() const;
     void showOutcome(const Outcome &outcome);
-    void describeOutcome(const QString &text);
+    void returnFocusTelling(const QString &text);
     void clearOutputs();
     void showMessage(const MessageLines &message);
     void showListing(const Listing &listing);
