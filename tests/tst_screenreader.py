@@ -3,8 +3,12 @@
 # Copyright (C) 2026 Zelmora developers
 # What a blind user hears: the built program driven with real keys under the Orca screen reader,
 # whose debug file records every utterance, on a virtual X screen with a window manager and
-# speech-dispatcher speaking into a null sound device.
-# Run inside a D-Bus session of its own: dbus-run-session -- tst_screenreader.py ZELMORA
+# speech-dispatcher speaking into a null sound device. Each message, each booklet size and each
+# control's name must be said once; where the Orca installed is known to say otherwise, the test
+# says so in a line of its own (KNOWN) and goes on.
+# Run inside a D-Bus session and a process namespace of its own, where Orca sees no other Orca:
+#     unshare --map-root-user --pid --fork --mount-proc --kill-child \
+#         dbus-run-session -- tst_screenreader.py ZELMORA
 # ZELMORA_PROGRAM, when set, names the program to hear in place of ZELMORA. Ends with 77, which
 # CTest counts as skipped, when a tool it needs is missing or Orca does not start; under CI=true
 # that is a failure.
@@ -27,11 +31,13 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 PATIENCE = 40
 
 FIELD = "Введите количество страниц: text"
-LIST = "Выберите количество страниц в буклете combo box"
-# Every control in the order Tab takes from the field, as Orca names it.
-TAB_ORDER = [LIST, "Разложить всю книгу push button", "Очистить push button",
-             "1-я сторона листов text", "2-я сторона листов text", "Выход push button",
-             "Разложить по буклетам push button", FIELD]
+LIST_NAME = "Выберите количество страниц в буклете"
+LIST = LIST_NAME + " combo box"
+MISSING_INPUT = "Необходимо ввести все данные"
+# Every control in the order Tab takes from the field, as Orca names it; a button by its name alone,
+# since Orca 43 calls it a push button and Orca 48 a button.
+TAB_ORDER = [LIST, "Разложить всю книгу", "Очистить", "1-я сторона листов text",
+             "2-я сторона листов text", "Выход", "Разложить по буклетам", FIELD]
 
 
 def missing_tools():
@@ -149,25 +155,57 @@ class Session:
 
 
 class Listener:
-    """Presses keys as a user would and checks what Orca says after each press."""
+    """Presses keys as a user would and checks what Orca says after each press.
 
-    def __init__(self, session, program):
+    Orca takes the program's events in turn: whatever one key made it say is said before the words
+    a later key brings. So a check that words were said once is judged when the next press has
+    been heard, over everything said in between."""
+
+    def __init__(self, session, program, orca_release):
         self.session = session
         self.program = program
+        self.orca_release = orca_release
         self.failures = []
+        # Words to be said once: (words, the first utterance after the key, what the key did, why
+        # a failure is known).
+        self.pending = []
 
-    def press(self, keys, expected, what):
+    def fail(self, failure, known=None):
+        """A failure, or where KNOWN says why this Orca is known to fail so, a line that says so."""
+        if known:
+            print("KNOWN (%s): %s" % (known, failure), flush=True)
+            return
+        print("FAIL: " + failure, flush=True)
+        self.failures.append(failure)
+
+    def press(self, keys, expected, what, once=(), delay=150, known=None):
+        """Presses the keys, DELAY ms apart, until Orca says the expected words; the words in ONCE
+        must be said exactly once before the next press is heard."""
         since = len(self.session.utterances())
-        subprocess.run(["xdotool", "key", "--delay", "150"] + keys.split(),
+        subprocess.run(["xdotool", "key", "--delay", str(delay)] + keys.split(),
                        env=self.session.environment, check=True)
         heard = self.session.wait_to_hear(expected, since)
         if heard is None:
-            failure = "%s: '%s' was not said; Orca said %s%s" % (
+            self.fail("%s: '%s' was not said; Orca said %s%s" % (
                 what, expected, self.session.utterances()[since:],
-                "" if self.program.poll() is None else " (the program has ended)")
-            print("FAIL: " + failure, flush=True)
-            self.failures.append(failure)
-        return heard is not None
+                "" if self.program.poll() is None else " (the program has ended)"), known)
+            self.pending = []
+            return False
+        print("%s: Orca said %s" % (what, heard), flush=True)
+        heard_at = since + next(index for index, utterance in enumerate(heard)
+                                if expected in utterance)
+        self.judge_pending(heard_at)
+        self.pending = [(words, since, what, known) for words in once]
+        return True
+
+    def judge_pending(self, until):
+        said = self.session.utterances()
+        for words, since, what, known in self.pending:
+            count = sum(utterance.count(words) for utterance in said[since:until])
+            if count != 1:
+                self.fail("%s: '%s' was said %d times: %s" % (what, words, count,
+                                                              said[since:until]), known)
+        self.pending = []
 
     def type(self, digits):
         subprocess.run(["xdotool", "type", "--delay", "150", digits],
@@ -175,52 +213,83 @@ class Listener:
 
     def tab_through_the_window(self):
         for name in TAB_ORDER:
-            self.press("Tab", name, "Tab to %s" % name.rsplit(" ", 1)[0])
+            self.press("Tab", name, "Tab to %s" % name)
 
-    def word_moves_in_the_empty_field(self):
-        # Qt's own word look-up loops for ever over the empty field's blanks.
+    def moves_in_the_empty_field(self):
+        """The empty field is said to be blank as the cursor moves among its blanks, and word
+        moves, which Qt's own look-up would loop on for ever, are taken."""
         self.press("ctrl+Right ctrl+Right ctrl+Left ctrl+Left", "control", "word moves")
-        self.press("Tab", LIST, "Tab after the word moves in the empty field")
+        for keys in ("Right", "End", "Home"):
+            self.press(keys, "blank", "%s in the empty field" % keys)
+        self.press("Tab", LIST, "Tab after the moves in the empty field", once=(LIST_NAME,),
+                   known=self.list_said_in_full())
         self.press("shift+Tab", FIELD, "back in the field")
 
     def choose_booklet_size(self):
-        self.press("Tab", LIST, "Tab to the booklet-size list")
-        self.press("Down", "4", "the first booklet size")
-        for size in ("8", "12", "16"):
-            self.press("Down", size, "the booklet size on Down")
-        self.press("Up", "12", "the booklet size on Up")
-        self.press("Down", "16", "the booklet size on Down")
+        self.press("Tab", LIST, "Tab to the booklet-size list", once=(LIST_NAME,),
+                   known=self.list_said_in_full())
+        for keys, size in (("Down", "4"), ("Down", "8"), ("Down", "12"), ("Down", "16"),
+                           ("Up", "12"), ("Down", "16")):
+            self.press(keys, size, "the booklet size on %s" % keys, once=(size,))
+        self.press("shift+Tab", FIELD, "back in the field")
+        self.press("Tab", LIST, "Tab to the list with 16 chosen", once=(LIST_NAME, "16"),
+                   known=self.list_said_in_full())
         self.press("shift+Tab", FIELD, "back in the field")
 
     def lay_out(self, digits, expected, what):
         """Types the page count and lays it out by booklets; the focus comes back to the field."""
         if digits:
             self.type(digits)
-        self.press("shift+Tab", "Разложить по буклетам push button", what + ": to the button")
-        self.press("space", expected, what)
+        self.press("shift+Tab", "Разложить по буклетам", what + ": to the button")
+        self.press("space", expected, what, once=(FIELD, expected))
         self.clear()
 
+    def lay_out_with_fast_keys(self):
+        """A macro's keys, 12 ms apart, from the field to the whole-book button and pressing it:
+        the message is said all the same."""
+        self.press("Tab Tab space", MISSING_INPUT, "an empty request with fast keys", delay=12,
+                   once=(MISSING_INPUT,), known=self.focus_changes_missed())
+        self.clear()
+
+    def list_said_in_full(self):
+        """Orca 48 says a drop-down list's caption, then its name, which Qt makes its choice (or,
+        with none, its caption), then its role, then its value: the choice again."""
+        return "Orca 48 reads Qt's drop-down list by name and value" \
+            if self.orca_release >= 48 else None
+
+    def focus_changes_missed(self):
+        """Orca 43 passes over focus changes that follow one another faster than it takes them,
+        and the program it runs with there, with Qt 6.4, has no announcements."""
+        return "Orca 43 misses focus changes 12 ms apart" if self.orca_release < 48 else None
+
     def clear(self):
-        self.press("Tab Tab Tab", "Очистить push button", "Tab to Очистить")
+        self.press("Tab Tab Tab", "Очистить", "Tab to Очистить")
         self.press("space", FIELD, "Очистить: the focus back in the field")
 
     def run(self):
         if not self.session.wait_to_hear(FIELD):
-            self.failures.append("the field was not announced at start; Orca said %s"
-                                 % self.session.utterances())
-            print("FAIL: " + self.failures[-1])
+            self.fail("the field was not announced at start; Orca said %s"
+                      % self.session.utterances())
             return self.failures
-        self.word_moves_in_the_empty_field()
+        self.moves_in_the_empty_field()
         self.tab_through_the_window()
-        self.lay_out("", "Необходимо ввести все данные", "an empty request")
+        self.lay_out("", MISSING_INPUT, "an empty request")
+        self.lay_out_with_fast_keys()
         self.choose_booklet_size()
         self.lay_out("10", "Количество страниц должно быть равно количеству страниц в буклете "
                      "или больше.", "10 pages in booklets of 16")
         self.lay_out("17", "Для правильного формирования буклетов необходимо добавить 15 "
                      "страниц", "17 pages in booklets of 16")
         self.lay_out("1008", "63 буклетов, одумайтесь!!!", "1008 pages in booklets of 16")
-        self.lay_out("32", "Буклет 1 :", "32 pages in booklets of 16")
+        self.lay_out("32", "Разложено, строк в каждом списке: 4. Первая строка: Буклет 1 :",
+                     "32 pages in booklets of 16")
         return self.failures
+
+
+def orca_release():
+    """The major release of the Orca installed, which names its version ("48.1")."""
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    return int(re.search(r"\d+", version).group(0))
 
 
 def main():
@@ -237,7 +306,7 @@ def main():
             if not session.wait_to_hear("Screen reader on", seconds=90):
                 return not_run("Orca did not start: it said %s" % session.utterances())
             program = session.start([program_file])
-            failures = Listener(session, program).run()
+            failures = Listener(session, program, orca_release()).run()
         finally:
             session.stop()
     print("%d failures" % len(failures))
