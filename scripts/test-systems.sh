@@ -4,8 +4,8 @@
 #
 # test-systems.sh [PACKAGE [ARCHIVE]]: tests the Debian package and the portable program on systems
 # other than this one, made with mmdebstrap from the Debian archive apt uses here:
-# - Debian 13: the package installs with its dependencies (Debian 13's Qt), and the program shows
-#   its window;
+# - Debian 13: the package installs with its dependencies (Debian 13's Qt), the program shows its
+#   window, and tests/tst_screenreader.py hears it under Debian 13's Orca;
 # - Debian 13 with X's client libraries (libx11-6, libx11-xcb1, libxcb1) and no Qt: before those
 #   libraries are there, the portable program's install.sh refuses, naming them; then it installs,
 #   the program shows its window as a plain user and lays out 160 pages in booklets of 16 from the
@@ -14,7 +14,7 @@
 #   libraries: the same install, lay-out and uninstall.
 # The programs run as a plain user in the roots against a virtual X screen outside them. PACKAGE
 # and ARCHIVE default to those build-package.sh and build-portable.sh left. Needs mmdebstrap, the
-# Debian archive over the network, Xvfb, xdotool and xclip; about 4 minutes.
+# Debian archive over the network, Xvfb, xdotool, xclip and unshare; about 7 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
@@ -89,6 +89,17 @@ check_copied() {
     [ "$copied" = "$2" ] || fail "$3 begins with: $copied"
 }
 
+# Runs the Orca test in ROOT as the plain user, against the package's program, in a process
+# namespace of its own: Orca waits while another Orca of the same user runs, here or outside.
+hear() {
+    chroot "$1" useradd --uid $user --home-dir $home --no-create-home user
+    cp "$here/tests/tst_screenreader.py" "$1/tmp/"
+    unshare --pid --fork --kill-child --mount-proc="$1/proc" chroot "--userspec=$user:$user" "$1" \
+        env -i "HOME=$home" PATH=/usr/bin:/bin LANG=C.UTF-8 "CI=${CI:-}" \
+        dbus-run-session -- python3 /tmp/tst_screenreader.py /usr/bin/zelmora \
+        || fail "Orca did not hear the program as it should"
+}
+
 # Unpacks the portable archive into ROOT's home, as the plain user's.
 unpack() {
     make_user "$1"
@@ -117,6 +128,7 @@ case "${1:-}" in
         --no-install-recommends "/tmp/$(basename "$3")" >/dev/null
     make_user "$2"
     start "$2" /usr/bin/zelmora
+    hear "$2"
     exit
     ;;
 --refuses-without-x)
@@ -148,6 +160,7 @@ need chroot coreutils
 need Xvfb xvfb
 need xdotool xdotool
 need xclip xclip
+need unshare util-linux
 need apt-cache apt
 package=$(realpath "${1:-$(find build-package -maxdepth 1 -name 'zelmora_*.deb' | head -n 1)}")
 archive=$(realpath "${2:-$(find build-portable -maxdepth 1 -name 'zelmora-*-linux-x86_64.tar.xz' \
@@ -179,8 +192,12 @@ root() {
     echo "($suite: $((SECONDS - started)) s)"
 }
 
-step "the package on Debian 13, with Debian 13's Qt"
-root trixie --customize-hook="$self --package-starts \"\$1\" \"$package\""
+step "the package on Debian 13, with Debian 13's Qt, under Debian 13's Orca"
+# What the Orca test needs besides the package: Orca, its voice and its null sound device, a D-Bus
+# session, a virtual X screen of its own, a window manager and the keys.
+root trixie --include=orca,speech-dispatcher-espeak-ng,speech-dispatcher-audio-plugins,dbus-daemon \
+    --include=xvfb,openbox,xdotool \
+    --customize-hook="$self --package-starts \"\$1\" \"$package\""
 
 step "the portable program on Debian 13 with X but no Qt"
 root trixie --include=libx11-6,libx11-xcb1,libxcb1 \
