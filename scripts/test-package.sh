@@ -19,15 +19,14 @@ need appstreamcli appstream
 need desktop-file-validate desktop-file-utils
 need file file
 need Xvfb xvfb
-need xwininfo x11-utils
+need xdotool xdotool
 need xprop x11-utils
 
 work=$(mktemp -d)
-xvfb=
 program=
 cleanup() {
     [ -z "$program" ] || kill "$program" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -92,12 +91,8 @@ start_xvfb "$work" 1024x768
 env -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" \
     "$work/root/usr/bin/zelmora" &
 program=$!
-for _ in $(seq 100); do
-    xwininfo -name Zelmora 2>/dev/null | grep -q 'Map State: IsViewable' && break
-    sleep 0.1
-done
-xwininfo -name Zelmora 2>/dev/null | grep -q 'Map State: IsViewable' \
-    || fail "the packaged program's window did not map"
+wait_for_window "$program"
+[ -n "$window" ] || fail "the packaged program's window did not map"
 kill -0 "$program" || fail "the packaged program ended"
 # Without a desktop file name of its own on X11, a task bar matches the window by its class.
 xprop -name Zelmora WM_CLASS | grep -q '"zelmora", "zelmora"' \

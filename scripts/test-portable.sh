@@ -28,11 +28,10 @@ need ctest cmake
 archive=${1:-$(find build-portable -maxdepth 1 -name 'zelmora-*-linux-x86_64.tar.xz' | head -n 1)}
 [ -f "$archive" ] || fail "no archive: run scripts/build-portable.sh first"
 work=$(mktemp -d)
-xvfb=
 started=
 cleanup() {
     [ -z "$started" ] || kill "$started" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -121,11 +120,7 @@ start_x11_only() {
     local faces=$1 window=
     x11_only "$faces" "$program" 2>"$work/stderr" &
     started=$!
-    for _ in $(seq 60); do
-        window=$(xdotool search --onlyvisible --name '^Zelmora$' 2>/dev/null | head -n 1) && break
-        kill -0 "$started" 2>/dev/null || break
-        sleep 0.5
-    done
+    wait_for_window "$started"
     [ -n "$window" ] || fail "no window shown ($faces): $(cat "$work/stderr")"
     xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
     kill "$started"
@@ -181,8 +176,7 @@ PATH=$older:$PATH HOME=$home "$root/install.sh" 2>"$work/refusal" || status=$?
 echo "refused: $(cat "$work/refusal")"
 
 step "end-to-end tests against the portable program"
-kill "$xvfb"
-xvfb=
+stop_xvfb
 unset DISPLAY QT_QPA_PLATFORM
 ZELMORA_PROGRAM=$program ctest --test-dir build --output-on-failure \
     -R '^(tst_e2e|tst_windowmanager|tst_startup|tst_accessibility)$'

@@ -50,16 +50,12 @@ make_user() {
 # With "lay-out" as third argument, lays out 160 pages in booklets of 16 from the keyboard before
 # the program is ended, and checks the first lines of both lists, copied through the clipboard.
 start() {
-    local root=$1 program=$2 window='' started
+    local root=$1 program=$2 started
     # Started as a command of its own, so that its process id is the program's.
     as_user_in "$root"
     "${user_command[@]}" "$program" 2>"$root/stderr" &
     started=$!
-    for _ in $(seq 60); do
-        window=$(xdotool search --onlyvisible --name '^Zelmora$' 2>/dev/null | head -n 1) && break
-        kill -0 "$started" 2>/dev/null || break
-        sleep 0.5
-    done
+    wait_for_window "$started"
     [ -z "$window" ] || [ "${3:-}" != lay-out ] || lay_out "$window"
     kill "$started" 2>/dev/null || true
     wait "$started" || true
@@ -173,9 +169,8 @@ mirror=$(apt-cache policy libc6 | awk '$2 ~ /^https?:\/\// && $2 !~ /security/ {
 [ -n "$mirror" ] || fail "apt names no Debian archive for libc6"
 
 work=$(mktemp -d)
-xvfb=
 cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -36,7 +36,6 @@ done
         "(cmake -S . -B build && cmake --build build --target tst_wine_e2e)"
 
 work=$(mktemp -d)
-xvfb=
 program=
 # Ends the installed program, its Wine server and the virtual screen, whichever are running.
 stop() {
@@ -44,10 +43,9 @@ stop() {
         kill "$program" 2>/dev/null || true
         wineserver --kill 2>/dev/null || true
     fi
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     wait 2>/dev/null || true
     program=
-    xvfb=
 }
 trap 'stop; rm -rf "$work"' EXIT
 

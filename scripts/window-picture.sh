@@ -19,11 +19,10 @@ need import imagemagick
 program=${1:-build/zelmora}
 [ -x "$program" ] || fail "no program $program: build it first (./setup.sh run builds it)"
 work=$(mktemp -d)
-xvfb=
 started=
 cleanup() {
     [ -z "$started" ] || kill "$started" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,11 +34,7 @@ export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR
 unset WAYLAND_DISPLAY
 "$program" &
 started=$!
-window=
-for _ in $(seq 60); do
-    window=$(xdotool search --onlyvisible --name '^Zelmora$' 2>/dev/null | head -n 1) && break
-    sleep 0.5
-done
+wait_for_window "$started"
 [ -n "$window" ] || fail "$program showed no window"
 
 # The window's first activation puts the focus into the page-count field; Tab leads to the booklet

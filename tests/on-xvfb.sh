@@ -20,10 +20,9 @@ fi
 source "$(dirname "$0")/../scripts/xvfb.sh"
 
 folder=$(mktemp -d)
-xvfb=
 cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
+    stop_xvfb
+    wait 2>/dev/null || true
     rm -rf "$folder"
 }
 trap cleanup EXIT
