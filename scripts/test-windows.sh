@@ -4,7 +4,8 @@
 #
 # Tests the Windows build under Wine: the QtTest programs on the offscreen platform, the real
 # zelmora.exe end to end on a virtual X screen (tst_wine_e2e from the plain Linux build in build),
-# then the installer: a silent install into Program Files, its shortcut and uninstall entry, the
+# what it raises for screen readers, read by a stand-in for Windows' UI Automation library, then
+# the installer: a silent install into Program Files, its shortcut and uninstall entry, the
 # installed program starting, and a silent uninstall that removes all of it.
 # Needs build-windows from windows-build.sh and build/tests/tst_wine_e2e from the plain Linux build.
 set -euo pipefail
@@ -76,6 +77,42 @@ ctest --test-dir build-windows --output-on-failure
 
 step "end-to-end test of zelmora.exe under Wine"
 ZELMORA_WINDOWS_EXE=$PWD/build-windows/zelmora.exe build/tests/tst_wine_e2e
+
+step "what zelmora.exe raises for screen readers, read by a recording UI Automation library"
+# A library is looked for in the program's own folder first: the stand-in beside a copy of the
+# program is loaded in place of Wine's own, which Wine is told to pass over.
+uia=$work/uia
+mkdir "$uia"
+cp build-windows/zelmora.exe build-windows/tests/uiarecorder/uiautomationcore.dll "$uia/"
+start_xvfb "$uia" 1280x1024
+WINEDLLOVERRIDES=uiautomationcore=n ZELMORA_UIA_RECORD=$(winepath -w "$uia/record") \
+    wine "$uia/zelmora.exe" &
+program=$!
+window=
+for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^Zelmora$' 2>/dev/null | head -n 1) && break
+    sleep 0.5
+done
+[ -n "$window" ] || fail "zelmora.exe showed no window"
+# From the page-count field: an empty request with "Разложить всю книгу"; then 10 pages in
+# booklets of 16, laid out with "Разложить по буклетам".
+xdotool windowfocus --sync "$window"
+xdotool key --delay 150 Tab Tab space
+xdotool type --delay 150 10
+xdotool key --delay 150 Tab
+xdotool type --delay 150 16
+xdotool key --delay 150 Tab Tab Tab Tab Tab Tab space
+expected="notification 2 1 Zelmora.outcome: Необходимо ввести все данные
+notification 2 1 Zelmora.outcome: Количество страниц должно быть равно количеству страниц в \
+буклете или больше."
+for _ in $(seq 60); do
+    [ "$(grep -c '^notification' "$uia/record" 2>/dev/null)" -lt 2 ] || break
+    sleep 0.5
+done
+stop
+raised=$(grep '^notification' "$uia/record" || true)
+[ "$raised" = "$expected" ] || fail "zelmora.exe raised these notifications: $raised"
+echo "each message raised once, as a notification in the window's words"
 
 step "installer: silent install, shortcut, uninstall entry, start, silent uninstall"
 folder="$WINEPREFIX/drive_c/Program Files/Zelmora"
