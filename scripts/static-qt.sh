@@ -36,7 +36,8 @@ compiler=/usr/lib/llvm-16/bin/clang++
 case "$target" in
 windows)
     need x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64
-    [ -d /usr/lib/gcc/x86_64-w64-mingw32 ] || fail "MinGW-w64 is missing (install g++-mingw-w64-x86-64-posix)"
+    [ -d /usr/lib/gcc/x86_64-w64-mingw32 ] \
+        || fail "MinGW-w64 is missing (install g++-mingw-w64-x86-64-posix)"
     toolchain=mingw-w64-x86_64.cmake
     toolchain_preamble=
     patches=("$here"/scripts/qt-patches/windows/*.patch)

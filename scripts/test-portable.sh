@@ -169,9 +169,10 @@ chmod 755 "$older/getconf"
 status=0
 PATH=$older:$PATH HOME=$home "$root/install.sh" 2>"$work/refusal" || status=$?
 [ "$status" -eq 1 ] || fail "install.sh did not refuse (exit $status)"
-[ "$(wc -l <"$work/refusal")" -eq 1 ] \
-    && grep -q 'this system has 2\.28: use a newer system (Debian 11, Ubuntu 20\.04' "$work/refusal" \
-    || fail "install.sh refused with other words: $(cat "$work/refusal")"
+if [ "$(wc -l <"$work/refusal")" -ne 1 ] || ! grep -q \
+    'this system has 2\.28: use a newer system (Debian 11, Ubuntu 20\.04' "$work/refusal"; then
+    fail "install.sh refused with other words: $(cat "$work/refusal")"
+fi
 [ "$(cd "$home" && find . | sort)" = "$before" ] || fail "install.sh refused but installed"
 echo "refused: $(cat "$work/refusal")"
 

@@ -67,8 +67,8 @@ api-ms-win-core-winrt-string-l1-1-0.dll dwmapi.dll DWrite.dll GDI32.dll IMM32.dl
 msvcrt.dll ole32.dll SHCORE.dll SHELL32.dll USER32.dll UxTheme.dll VERSION.dll " ] \
     || fail "zelmora.exe imports: $now"
 delayed=$(imports DelayImport)
-[ "$delayed" = "authz.dll oleaut32.dll shlwapi.dll userenv.dll winmm.dll ws2_32.dll wtsapi32.dll " ] \
-    || fail "zelmora.exe delay-loads: $delayed"
+[ "$delayed" = "authz.dll oleaut32.dll shlwapi.dll userenv.dll winmm.dll ws2_32.dll \
+wtsapi32.dll " ] || fail "zelmora.exe delay-loads: $delayed"
 echo "imports: $now"
 echo "delay-loads: $delayed"
 
