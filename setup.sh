@@ -78,6 +78,18 @@ build() {
     cmake --build "$folder" --target "$target" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
+# Builds, at the lowest priority and while the steps before them run (whose tests spend much of
+# their time waiting for windows and speech), what later steps take from the cache: the Debian 11
+# root and both static Qts. A step that needs one waits on its lock and then finds it cached; where
+# a build here fails, the step that needs it builds it again and says why. It is stopped with the
+# script.
+fill_caches() {
+    setsid nice -n 19 bash -c 'scripts/static-qt.sh linux && scripts/static-qt.sh windows' \
+        >/dev/null 2>&1 &
+    filling=$!
+    trap 'kill -- "-$filling" 2>/dev/null || true' EXIT
+}
+
 linux_tests() {
     # The benchmarks are built too, so that they keep building; bench/run.sh runs them.
     build build-sanitize all -DZELMORA_SANITIZE=ON -DZELMORA_BENCHMARKS=ON
@@ -105,6 +117,7 @@ test)
     install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
         "${portable_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}" \
         "${systems_packages[@]}"
+    fill_caches
     step "every file's licence and copyright (reuse lint)"
     reuse lint --quiet || { reuse lint; exit 1; }
     linux_tests
