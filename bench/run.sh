@@ -29,7 +29,7 @@ build-bench/bench/bench_startup build-bench/bench/bench_floor \
     build-bench/zelmora 1.05 1.05 "$portable" 0.5 0.6 --runs "${RUNS:-31}"
 echo
 stat -c %s "$portable" | awk '{
-    printf "portable program, stripped: %d bytes (%.2f MB)  target <= 12 MB %s\n", $1, $1 / 1e6,
-        $1 <= 12e6 ? "met" : "MISSED" }'
+    printf "portable program, stripped: %d bytes (%.2f MB)  target <= 10.5 MB %s\n", $1, $1 / 1e6,
+        $1 <= 10.5e6 ? "met" : "MISSED" }'
 echo
 build-bench/bench/bench_commands
