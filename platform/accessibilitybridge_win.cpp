@@ -34,13 +34,15 @@ Function resolve(HMODULE library, const char *name)
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
 }
 
-// Loaded at the first message, so that a start loads no more than before: notifications came with
-// Windows 10 1709, and an older system, or Wine, may lack them.
+// Loaded at the first announcement, so that a start loads no more than before: notifications came
+// with Windows 10 1709, and an older system, or Wine, may lack them. Only the system's own library
+// is loaded, as Qt loads it, never a file of that name beside the program or in the current folder.
 const Notifications &notifications()
 {
     static const Notifications found = [] {
         Notifications functions;
-        if (HMODULE library = LoadLibraryW(L"uiautomationcore.dll")) {
+        if (HMODULE library = LoadLibraryExW(L"uiautomationcore.dll", nullptr,
+                                             LOAD_LIBRARY_SEARCH_SYSTEM32)) {
             functions.hostProvider =
                     resolve<HostProviderFromHwnd>(library, "UiaHostProviderFromHwnd");
             functions.raise = resolve<RaiseNotificationEvent>(library, "UiaRaiseNotificationEvent");

@@ -79,14 +79,27 @@ step "end-to-end test of zelmora.exe under Wine"
 ZELMORA_WINDOWS_EXE=$PWD/build-windows/zelmora.exe build/tests/tst_wine_e2e
 
 step "what zelmora.exe raises for screen readers, read by a recording UI Automation library"
-# A library is looked for in the program's own folder first: the stand-in beside a copy of the
-# program is loaded in place of Wine's own, which Wine is told to pass over.
+# Qt and the program load uiautomationcore.dll from System32 alone: the stand-in takes the place of
+# Wine's own there until the step ends, and Wine is told to load it into zelmora.exe alone, since
+# Wine's own programs need Wine's library.
+system32=$WINEPREFIX/drive_c/windows/system32
+stand_in=build-windows/tests/uiarecorder/uiautomationcore.dll
+overrides='HKCU\Software\Wine\AppDefaults\zelmora.exe'
 uia=$work/uia
 mkdir "$uia"
-cp build-windows/zelmora.exe build-windows/tests/uiarecorder/uiautomationcore.dll "$uia/"
+cp "$system32/uiautomationcore.dll" "$uia/wine-uiautomationcore.dll"
+restore_uia() {
+    cp "$uia/wine-uiautomationcore.dll" "$system32/uiautomationcore.dll"
+    wine reg delete "$overrides" /f >/dev/null 2>&1 || true
+}
+trap 'restore_uia; stop; rm -rf "$work"' EXIT
+cp "$stand_in" "$system32/"
+# Wine's desktop, which its first command starts, stays on the screen it found.
 start_xvfb "$uia" 1280x1024
-WINEDLLOVERRIDES=uiautomationcore=n ZELMORA_UIA_RECORD=$(winepath -w "$uia/record") \
-    wine "$uia/zelmora.exe" &
+wine reg add "$overrides\\DllOverrides" /v uiautomationcore /d native,builtin /f >/dev/null
+export ZELMORA_UIA_RECORD
+ZELMORA_UIA_RECORD=$(winepath -w "$uia/record")
+wine build-windows/zelmora.exe &
 program=$!
 window=
 for _ in $(seq 120); do
@@ -109,7 +122,9 @@ for _ in $(seq 60); do
     [ "$(grep -c '^notification' "$uia/record" 2>/dev/null)" -lt 2 ] || break
     sleep 0.5
 done
+restore_uia
 stop
+unset ZELMORA_UIA_RECORD
 raised=$(grep '^notification' "$uia/record" || true)
 [ "$raised" = "$expected" ] || fail "zelmora.exe raised these notifications: $raised"
 echo "each message raised once, as a notification in the window's words"
