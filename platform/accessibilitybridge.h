@@ -16,8 +16,10 @@ void announce(QWidget *window, const QString &text);
 
 // What the program must tell screen readers of a drop-down list's new choice beyond what Qt tells.
 enum class ChoiceTelling {
-    // Nothing: Qt tells of it.
-    Nothing,
+    // The choice announced where announce() reaches screen readers, in place of Qt's own telling,
+    // which names an entry of the closed list, no part of the window's tree there. Elsewhere Qt
+    // tells of it.
+    Announcement,
     // The entry chosen, told as focused while the list has the focus.
     FocusedEntry,
     // That, and the choice as the list's description, read with the list as the focus comes to it.

@@ -80,9 +80,10 @@ void announce(QWidget *window, const QString &text)
     element->Release();
 }
 
-// Qt's bridge tells of a new choice as the selection of the list's entry, which readers say; the
-// entries of the closed list are no part of the window's tree there, and are not told as focused.
+// Qt's bridge tells of a new choice as a notification of the list's value and as the selection of
+// the entry chosen; but it leaves hidden controls out of the tree it gives screen readers, and so
+// the entries of the closed list.
 ChoiceTelling choiceTelling()
 {
-    return ChoiceTelling::Nothing;
+    return ChoiceTelling::Announcement;
 }

@@ -107,19 +107,25 @@ for _ in $(seq 120); do
     sleep 0.5
 done
 [ -n "$window" ] || fail "zelmora.exe showed no window"
-# From the page-count field: an empty request with "Разложить всю книгу"; then 10 pages in
-# booklets of 16, laid out with "Разложить по буклетам".
+# A screen reader asks the window for its tree as it comes to the front; Qt raises nothing before.
+wine rundll32 "$(winepath -w "$stand_in")",askForTree
+# From the page-count field: an empty request with "Разложить всю книгу"; then 10 pages, and
+# booklets of 4, 8, 12, 16, 12 and 16 from Down and Up, laid out with "Разложить по буклетам".
 xdotool windowfocus --sync "$window"
 xdotool key --delay 150 Tab Tab space
 xdotool type --delay 150 10
-xdotool key --delay 150 Tab
-xdotool type --delay 150 16
-xdotool key --delay 150 Tab Tab Tab Tab Tab Tab space
+xdotool key --delay 150 Tab Down Down Down Down Up Down Tab Tab Tab Tab Tab Tab space
 expected="notification 2 1 Zelmora.outcome: Необходимо ввести все данные
+notification 2 1 Zelmora.outcome: 4
+notification 2 1 Zelmora.outcome: 8
+notification 2 1 Zelmora.outcome: 12
+notification 2 1 Zelmora.outcome: 16
+notification 2 1 Zelmora.outcome: 12
+notification 2 1 Zelmora.outcome: 16
 notification 2 1 Zelmora.outcome: Количество страниц должно быть равно количеству страниц в \
 буклете или больше."
 for _ in $(seq 60); do
-    [ "$(grep -c '^notification' "$uia/record" 2>/dev/null)" -lt 2 ] || break
+    [ "$(grep -c '^notification' "$uia/record" 2>/dev/null)" -lt 8 ] || break
     sleep 0.5
 done
 restore_uia
@@ -127,7 +133,13 @@ stop
 unset ZELMORA_UIA_RECORD
 raised=$(grep '^notification' "$uia/record" || true)
 [ "$raised" = "$expected" ] || fail "zelmora.exe raised these notifications: $raised"
-echo "each message raised once, as a notification in the window's words"
+echo "each message and each size raised once, as a notification in the window's words"
+grep -q '^event .* reachable$' "$uia/record" \
+    || fail "zelmora.exe raised no event: $(cat "$uia/record")"
+unreachable=$(grep ' unreachable$' "$uia/record" || true)
+[ -z "$unreachable" ] || fail "events name elements the window's tree lacks: $unreachable"
+echo "every event names an element found in the window's tree:" \
+    "$(grep -c '^event' "$uia/record") events"
 
 step "installer: silent install, shortcut, uninstall entry, start, silent uninstall"
 folder="$WINEPREFIX/drive_c/Program Files/Zelmora"

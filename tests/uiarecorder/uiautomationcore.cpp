@@ -3,8 +3,11 @@
 // A recording stand-in for Windows' uiautomationcore.dll, loaded into zelmora.exe under Wine in
 // place of Wine's own: it writes each event the program and Qt raise for screen readers, one line
 // each, to the file ZELMORA_UIA_RECORD names, and answers as a system with a screen reader would.
+// An event's line names its element, and says whether a screen reader walking down the window's
+// tree from its root could find that element: one it cannot find is one it cannot read.
 #include <windows.h>
 #include <oleauto.h>
+#include <uiautomationclient.h>
 #include <uiautomationcore.h>
 
 #include <cstdio>
@@ -12,6 +15,9 @@
 #include <string>
 
 namespace {
+
+// UiaRootObjectId, from uiautomationcoreapi.h, which declares the functions below as imported.
+constexpr LPARAM rootObjectId = -25;
 
 void record(const std::wstring &line)
 {
@@ -82,6 +88,85 @@ std::wstring text(BSTR words)
     return words ? std::wstring(words, SysStringLen(words)) : std::wstring();
 }
 
+std::wstring runtimeId(IRawElementProviderFragment *element)
+{
+    std::wstring id;
+    SAFEARRAY *parts = nullptr;
+    if (FAILED(element->GetRuntimeId(&parts)) || !parts)
+        return id;
+    LONG first = 0, last = -1;
+    SafeArrayGetLBound(parts, 1, &first);
+    SafeArrayGetUBound(parts, 1, &last);
+    for (LONG index = first; index <= last; ++index) {
+        int part = 0;
+        SafeArrayGetElement(parts, &index, &part);
+        id += std::to_wstring(part) + L'.';
+    }
+    SafeArrayDestroy(parts);
+    return id;
+}
+
+// Whether the element of this runtime id is ELEMENT or below it, through first children and next
+// siblings, as a client walks the tree; it looks at no more than budget elements.
+bool holds(IRawElementProviderFragment *element, const std::wstring &id, int &budget)
+{
+    if (--budget < 0)
+        return false;
+    if (runtimeId(element) == id)
+        return true;
+    IRawElementProviderFragment *child = nullptr;
+    element->Navigate(NavigateDirection_FirstChild, &child);
+    while (child) {
+        if (holds(child, id, budget)) {
+            child->Release();
+            return true;
+        }
+        IRawElementProviderFragment *next = nullptr;
+        child->Navigate(NavigateDirection_NextSibling, &next);
+        child->Release();
+        child = next;
+    }
+    return false;
+}
+
+bool reachable(IRawElementProviderSimple *element)
+{
+    IRawElementProviderFragment *fragment = nullptr;
+    if (FAILED(element->QueryInterface(__uuidof(IRawElementProviderFragment),
+                                       reinterpret_cast<void **>(&fragment))))
+        return true; // a window's own element, the root itself
+    IRawElementProviderFragmentRoot *root = nullptr;
+    IRawElementProviderFragment *top = nullptr;
+    if (SUCCEEDED(fragment->get_FragmentRoot(&root)) && root) {
+        root->QueryInterface(__uuidof(IRawElementProviderFragment),
+                             reinterpret_cast<void **>(&top));
+        root->Release();
+    }
+    int budget = 10000;
+    const bool found = top && holds(top, runtimeId(fragment), budget);
+    if (top)
+        top->Release();
+    fragment->Release();
+    return found;
+}
+
+std::wstring name(IRawElementProviderSimple *element)
+{
+    VARIANT value;
+    VariantInit(&value);
+    std::wstring found;
+    if (SUCCEEDED(element->GetPropertyValue(UIA_NamePropertyId, &value)) && value.vt == VT_BSTR)
+        found = text(value.bstrVal);
+    VariantClear(&value);
+    return found;
+}
+
+// "ELEMENT'S NAME" and whether a client finds the element in the window's tree.
+std::wstring described(IRawElementProviderSimple *element)
+{
+    return L'"' + name(element) + L"\" " + (reachable(element) ? L"reachable" : L"unreachable");
+}
+
 } // namespace
 
 extern "C" {
@@ -103,17 +188,17 @@ __declspec(dllexport) HRESULT WINAPI
 }
 
 __declspec(dllexport) HRESULT WINAPI
-        UiaRaiseAutomationEvent(IRawElementProviderSimple *, EVENTID id)
+        UiaRaiseAutomationEvent(IRawElementProviderSimple *provider, EVENTID id)
 {
-    record(L"event " + std::to_wstring(id));
+    record(L"event " + std::to_wstring(id) + L' ' + described(provider));
     return S_OK;
 }
 
 __declspec(dllexport) HRESULT WINAPI
-        UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple *, PROPERTYID id, VARIANT,
-                                               VARIANT)
+        UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple *provider, PROPERTYID id,
+                                               VARIANT, VARIANT)
 {
-    record(L"property " + std::to_wstring(id));
+    record(L"property " + std::to_wstring(id) + L' ' + described(provider));
     return S_OK;
 }
 
@@ -121,6 +206,15 @@ __declspec(dllexport) LRESULT WINAPI
         UiaReturnRawElementProvider(HWND, WPARAM, LPARAM, IRawElementProviderSimple *)
 {
     return 0;
+}
+
+// A screen reader's first request, run by rundll32 in a process of its own: asks the window named
+// Zelmora for its tree, as a screen reader does as a window comes to the front. Qt's bridge raises
+// no event before a request.
+__declspec(dllexport) void CALLBACK askForTree(HWND, HINSTANCE, LPSTR, int)
+{
+    if (HWND window = FindWindowW(nullptr, L"Zelmora"))
+        SendMessageW(window, WM_GETOBJECT, 0, rootObjectId);
 }
 
 // A screen reader listens: Qt raises its events only then.
