@@ -92,7 +92,7 @@ env -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$w
     "$work/root/usr/bin/zelmora" &
 program=$!
 wait_for_window "$program"
-[ -n "$window" ] || fail "the packaged program's window did not map"
+[ -n "$window" ] || fail "the packaged program's window did not map ($(screen_state))"
 kill -0 "$program" || fail "the packaged program ended"
 # Without a desktop file name of its own on X11, a task bar matches the window by its class.
 xprop -name Zelmora WM_CLASS | grep -q '"zelmora", "zelmora"' \

@@ -121,7 +121,7 @@ start_x11_only() {
     x11_only "$faces" "$program" 2>"$work/stderr" &
     started=$!
     wait_for_window "$started"
-    [ -n "$window" ] || fail "no window shown ($faces): $(cat "$work/stderr")"
+    [ -n "$window" ] || fail "no window shown ($faces; $(screen_state)): $(cat "$work/stderr")"
     xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
     kill "$started"
     wait "$started" || true

@@ -59,7 +59,7 @@ start() {
     [ -z "$window" ] || [ "${3:-}" != lay-out ] || lay_out "$window"
     kill "$started" 2>/dev/null || true
     wait "$started" || true
-    [ -n "$window" ] || fail "$program showed no window: $(cat "$root/stderr")"
+    [ -n "$window" ] || fail "$program showed no window ($(screen_state)): $(cat "$root/stderr")"
     [ ! -s "$root/stderr" ] || fail "$program wrote to stderr: $(cat "$root/stderr")"
     echo "$program showed its window, nothing on stderr"
 }

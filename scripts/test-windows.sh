@@ -106,7 +106,7 @@ for _ in $(seq 120); do
     window=$(xdotool search --onlyvisible --name '^Zelmora$' 2>/dev/null | head -n 1) && break
     sleep 0.5
 done
-[ -n "$window" ] || fail "zelmora.exe showed no window"
+[ -n "$window" ] || fail "zelmora.exe showed no window ($(screen_state))"
 # A screen reader asks the window for its tree as it comes to the front; Qt raises nothing before.
 wine rundll32 "$(winepath -w "$stand_in")",askForTree
 # From the page-count field: an empty request with "Разложить всю книгу"; then 10 pages, and
@@ -178,7 +178,7 @@ for _ in $(seq 120); do
     xdotool search --onlyvisible --name '^Zelmora$' >/dev/null 2>&1 && shown=yes && break
     sleep 0.5
 done
-[ -n "$shown" ] || fail "the installed program showed no window"
+[ -n "$shown" ] || fail "the installed program showed no window ($(screen_state))"
 stop
 unset DISPLAY
 

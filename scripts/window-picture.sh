@@ -35,7 +35,7 @@ unset WAYLAND_DISPLAY
 "$program" &
 started=$!
 wait_for_window "$started"
-[ -n "$window" ] || fail "$program showed no window"
+[ -n "$window" ] || fail "$program showed no window ($(screen_state))"
 
 # The window's first activation puts the focus into the page-count field; Tab leads to the booklet
 # size list, which takes the entry typed, and on to "Разложить по буклетам".

@@ -9,6 +9,8 @@
 #   the caller's fail where Xvfb names no display within 20 seconds.
 # - wait_for_window PID sets window to the id of the visible window named Zelmora, once it is
 #   shown, or to nothing where the process PID ends first or 30 seconds pass.
+# - screen_state says whether the screen still answers, for the message of a test that saw no
+#   window on it.
 # - stop_xvfb, for the caller's cleanup, stops the screen by its process id.
 
 xvfb=
@@ -36,6 +38,16 @@ wait_for_window() {
         kill -0 "$program" 2>/dev/null || return 0
         sleep 0.5
     done
+}
+
+screen_state() {
+    if [ -n "$xvfb" ] && ! kill -0 "$xvfb" 2>/dev/null; then
+        echo "Xvfb has ended"
+    elif xdotool getdisplaygeometry >/dev/null 2>&1; then
+        echo "the X screen $DISPLAY answers"
+    else
+        echo "the X screen $DISPLAY does not answer"
+    fi
 }
 
 stop_xvfb() {
