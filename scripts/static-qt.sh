@@ -134,7 +134,8 @@ cd build
 say "configured; building"
 cmake --build . --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >../build.log 2>&1 \
     || { tail -n 50 ../build.log >&2; exit 1; }
-DESTDIR=$work/stage cmake --install . >../install.log 2>&1 || { tail -n 50 ../install.log >&2; exit 1; }
+DESTDIR=$work/stage cmake --install . >../install.log 2>&1 \
+    || { tail -n 50 ../install.log >&2; exit 1; }
 cp config.summary "$work/stage$final/config.summary"
 rm -rf "$work/build" "${work:?}/${source_dir:?}"
 mv -T "$work/stage$final" "$final"

@@ -131,7 +131,8 @@ start_x11_only() {
 }
 
 step "start where only the libraries of every X11 desktop can be found"
-[ -n "$(find /usr/lib -name 'libQt6Core.so*' -type f)" ] || fail "no system Qt to hide (qt6-base-dev)"
+[ -n "$(find /usr/lib -name 'libQt6Core.so*' -type f)" ] \
+    || fail "no system Qt to hide (qt6-base-dev)"
 # The loader lists what it finds and what it does not (its --list stops at the first of these).
 list_x11_only() { x11_only faces env LD_TRACE_LOADED_OBJECTS=1 "$loader" "$1" || true; }
 list_x11_only "$(command -v xdotool)" | grep -q 'libxdo.so.3 => not found' \
