@@ -14,6 +14,10 @@ bool canAnnounce();
 // has just happened in it.
 void announce(QWidget *window, const QString &text);
 
+// Whether Qt's own description of a drop-down list names the list by its choice: a screen reader
+// that reads a list's caption, name and value then says the choice twice.
+bool namesListsByChoice();
+
 // What the program must tell screen readers of a drop-down list's new choice beyond what Qt tells.
 enum class ChoiceTelling {
     // The choice announced where announce() reaches screen readers, in place of Qt's own telling,

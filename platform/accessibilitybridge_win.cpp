@@ -80,6 +80,12 @@ void announce(QWidget *window, const QString &text)
     element->Release();
 }
 
+// Qt names a drop-down list by its caption on Windows.
+bool namesListsByChoice()
+{
+    return false;
+}
+
 // Qt's bridge tells of a new choice as a notification of the list's value and as the selection of
 // the entry chosen; but it leaves hidden controls out of the tree it gives screen readers, and so
 // the entries of the closed list.

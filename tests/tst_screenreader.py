@@ -222,18 +222,17 @@ class Listener:
         for keys in ("Right", "End", "Home"):
             self.press(keys, "blank", "%s in the empty field" % keys)
         self.press("Tab", LIST, "Tab after the moves in the empty field", once=(LIST_NAME,),
-                   known=self.list_said_in_full())
+                   known=self.unchosen_list_named_twice())
         self.press("shift+Tab", FIELD, "back in the field")
 
     def choose_booklet_size(self):
         self.press("Tab", LIST, "Tab to the booklet-size list", once=(LIST_NAME,),
-                   known=self.list_said_in_full())
+                   known=self.unchosen_list_named_twice())
         for keys, size in (("Down", "4"), ("Down", "8"), ("Down", "12"), ("Down", "16"),
                            ("Up", "12"), ("Down", "16")):
             self.press(keys, size, "the booklet size on %s" % keys, once=(size,))
         self.press("shift+Tab", FIELD, "back in the field")
-        self.press("Tab", LIST, "Tab to the list with 16 chosen", once=(LIST_NAME, "16"),
-                   known=self.list_said_in_full())
+        self.press("Tab", LIST, "Tab to the list with 16 chosen", once=(LIST_NAME, "16"))
         self.press("shift+Tab", FIELD, "back in the field")
 
     def lay_out(self, digits, expected, what):
@@ -251,10 +250,10 @@ class Listener:
                    once=(MISSING_INPUT,), known=self.focus_changes_missed())
         self.clear()
 
-    def list_said_in_full(self):
-        """Orca 48 says a drop-down list's caption, then its name, which Qt makes its choice (or,
-        with none, its caption), then its role, then its value: the choice again."""
-        return "Orca 48 reads Qt's drop-down list by name and value" \
+    def unchosen_list_named_twice(self):
+        """Orca 48 says a drop-down list's caption and name, then its role, then its value, which
+        it takes from the entry chosen; with none chosen it says the list's name again."""
+        return "Orca 48 reads a list with no choice by its name as its value" \
             if self.orca_release >= 48 else None
 
     def focus_changes_missed(self):

@@ -793,9 +793,8 @@ void tst_Window::accessibility()
         const auto labels = accessible->relations(QAccessible::Label);
         QVERIFY2(labels.size() == 1 && labels.first().first->object() == caption,
                  qPrintable(control->objectName()));
-        // The combo box names itself by its choice where the platform reads its label apart.
-        if (control != window.bookletSizeList())
-            QCOMPARE(accessible->text(QAccessible::Name), caption->text());
+        // The list too, whatever its choice: a screen reader says its choice as its value.
+        QCOMPARE(accessible->text(QAccessible::Name), caption->text());
         QVERIFY(!caption->text().contains(u'&'));
     }
 }

@@ -42,6 +42,7 @@ void appendLine(QPlainTextEdit *list, const QString &line)
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>())
 {
     useAvailableFaces(this);
+    nameDropDownListsByCaption();
     ui->setupUi(this);
     applyAutoSize(this);
     applyDropDownLists(this);

@@ -7,7 +7,10 @@
 #include <QComboBox>
 #include <QPointer>
 
+#include <mutex>
+
 #include "platform/accessibilitybridge.h"
+#include "window/droplistaccessible.h"
 
 namespace {
 
@@ -64,6 +67,15 @@ void tellChoice(QComboBox *list, int index, ChoiceTelling telling)
 }
 
 } // namespace
+
+void nameDropDownListsByCaption()
+{
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] {
+        if (namesListsByChoice())
+            QAccessible::installFactory(&DropDownListAccessible::create);
+    });
+}
 
 void supportScreenReaders(QWidget *window)
 {
