@@ -89,7 +89,7 @@ check_copied() {
 # namespace of its own: Orca waits while another Orca of the same user runs, here or outside.
 hear() {
     chroot "$1" useradd --uid $user --home-dir $home --no-create-home user
-    cp "$here/tests/tst_screenreader.py" "$1/tmp/"
+    cp "$here/tests/tst_screenreader.py" "$here/tests/virtualscreen.py" "$1/tmp/"
     unshare --pid --fork --kill-child --mount-proc="$1/proc" chroot "--userspec=$user:$user" "$1" \
         env -i "HOME=$home" PATH=/usr/bin:/bin LANG=C.UTF-8 "CI=${CI:-}" \
         dbus-run-session -- python3 /tmp/tst_screenreader.py /usr/bin/zelmora \

@@ -11,6 +11,9 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True
+from virtualscreen import start_xvfb  # noqa: E402
+
 # A missing tool skips the test, but fails it under CI=true, where every tool must be installed.
 SKIPPED = 1 if os.environ.get("CI") == "true" else 77
 
@@ -40,16 +43,6 @@ def wait_for(condition, seconds=10):
             return result
         time.sleep(0.1)
     return None
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-         "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        return server, ":" + numbers.readline().strip()
 
 
 def find_application(name):

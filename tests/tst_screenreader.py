@@ -23,6 +23,9 @@ import threading
 import time
 import tty
 
+sys.dont_write_bytecode = True
+from virtualscreen import start_xvfb  # noqa: E402
+
 SKIPPED = 77
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "openbox": "openbox", "orca": "orca",
          "speech-dispatcher": "speech-dispatcher"}
@@ -89,14 +92,8 @@ class Session:
             self.environment.pop(variable, None)
 
     def start_screen(self):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        server, self.environment["DISPLAY"] = start_xvfb()
         self.processes.append(server)
-        with os.fdopen(read_end) as numbers:
-            self.environment["DISPLAY"] = ":" + numbers.readline().strip()
 
     def start(self, command):
         process = subprocess.Popen(command, env=self.environment, stdout=subprocess.DEVNULL,

@@ -16,6 +16,9 @@ import time
 
 import pyatspi
 
+sys.dont_write_bytecode = True
+from virtualscreen import start_xvfb  # noqa: E402
+
 # A missing tool skips the test, but fails it under CI=true, where every tool must be installed.
 SKIP = 1 if os.environ.get("CI") == "true" else 77
 SOCKET = "wayland-zelmora"
@@ -37,13 +40,7 @@ class Session:
 
     def __init__(self):
         self.runtime = tempfile.mkdtemp(prefix="zelmora-wayland-")
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            self.display = ":" + numbers.readline().strip()
+        self.xvfb, self.display = start_xvfb()
         # Without --idle-time=0 weston locks its screen after five idle minutes; the pixman renderer
         # needs no OpenGL driver.
         self.weston = subprocess.Popen(
