@@ -15,9 +15,12 @@
 
 xvfb=
 
+# Without -noreset the screen starts afresh whenever its last client leaves, and a client that
+# connects meanwhile is refused: a program starting while xdotool looks for its window.
 start_xvfb() {
     local folder=$1 size=$2
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/display" \
+        2>/dev/null &
     xvfb=$!
     for _ in $(seq 200); do
         [ -s "$folder/display" ] && break
