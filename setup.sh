@@ -46,8 +46,9 @@ windows_packages=("${clang_packages[@]}" g++-mingw-w64-x86-64-posix ninja-build 
 # program with (binutils) and hides the system's libraries with (util-linux's unshare).
 portable_packages=("${clang_packages[@]}" "${root_packages[@]}" ninja-build dpkg-dev patch
     pkg-config meson bison flex xz-utils binutils util-linux)
-# What the test on other systems adds: the roots it makes.
-systems_packages=("${root_packages[@]}")
+# What the test on other systems adds: the roots it makes, and the tree's files for the program
+# it builds in one.
+systems_packages=("${root_packages[@]}" git)
 
 # What the release adds: git for the sources' time and the second build's copy; Python with
 # Debian's modules for the bills of materials and notices, which read Debian copyright files

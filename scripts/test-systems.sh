@@ -5,7 +5,9 @@
 # test-systems.sh [PACKAGE [ARCHIVE]]: tests the Debian package and the portable program on systems
 # other than this one, made with mmdebstrap from the Debian archive apt uses here:
 # - Debian 13: the package installs with its dependencies (Debian 13's Qt), the program shows its
-#   window, and tests/tst_screenreader.py hears it under Debian 13's Orca;
+#   window, and tests/tst_screenreader.py hears it under Debian 13's Orca; then the program built
+#   there from this tree's files, against Debian 13's Qt and so with Qt's own announcements, is
+#   heard the same;
 # - Debian 13 with X's client libraries (libx11-6, libx11-xcb1, libxcb1) and no Qt: before those
 #   libraries are there, the portable program's install.sh refuses, naming them; then it installs,
 #   the program shows its window as a plain user and lays out 160 pages in booklets of 16 from the
@@ -85,15 +87,27 @@ check_copied() {
     [ "$copied" = "$2" ] || fail "$3 begins with: $copied"
 }
 
-# Runs the Orca test in ROOT as the plain user, against the package's program, in a process
-# namespace of its own: Orca waits while another Orca of the same user runs, here or outside.
+# Runs the Orca test in ROOT as the plain user, against PROGRAM, in a process namespace of its own:
+# Orca waits while another Orca of the same user runs, here or outside.
 hear() {
-    chroot "$1" useradd --uid $user --home-dir $home --no-create-home user
     cp "$here/tests/tst_screenreader.py" "$here/tests/virtualscreen.py" "$1/tmp/"
     unshare --pid --fork --kill-child --mount-proc="$1/proc" chroot "--userspec=$user:$user" "$1" \
         env -i "HOME=$home" PATH=/usr/bin:/bin LANG=C.UTF-8 "CI=${CI:-}" \
-        dbus-run-session -- python3 /tmp/tst_screenreader.py /usr/bin/zelmora \
-        || fail "Orca did not hear the program as it should"
+        dbus-run-session -- python3 /tmp/tst_screenreader.py "$2" \
+        || fail "Orca did not hear $2 as it should"
+}
+
+# Builds the program in ROOT, from the files git keeps of this tree as they are now, into
+# ROOT/tmp/build.
+build_in() {
+    mkdir "$1/tmp/source"
+    git -C "$here" ls-files -z | tar -C "$here" --null -T - -c | tar -C "$1/tmp/source" -x
+    {
+        chroot "$1" cmake -S /tmp/source -B /tmp/build -DCMAKE_BUILD_TYPE=Release \
+            && chroot "$1" cmake --build /tmp/build --target zelmora --parallel "$(nproc)"
+    } >"$1/build.log" 2>&1 || fail "the program did not build: $(tail -n 20 "$1/build.log")"
+    # shellcheck disable=SC2016 # dpkg-query's own field
+    echo "built against Qt $(chroot "$1" dpkg-query -W -f='${Version}' qt6-base-dev)"
 }
 
 # Unpacks the portable archive into ROOT's home, as the plain user's.
@@ -123,8 +137,11 @@ case "${1:-}" in
     chroot "$2" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --quiet=2 \
         --no-install-recommends "/tmp/$(basename "$3")" >/dev/null
     make_user "$2"
+    chroot "$2" useradd --uid $user --home-dir $home --no-create-home user
     start "$2" /usr/bin/zelmora
-    hear "$2"
+    hear "$2" /usr/bin/zelmora
+    build_in "$2"
+    hear "$2" /tmp/build/zelmora
     exit
     ;;
 --refuses-without-x)
@@ -158,6 +175,8 @@ need xdotool xdotool
 need xclip xclip
 need unshare util-linux
 need apt-cache apt
+need git git
+need tar tar
 package=$(realpath "${1:-$(find build-package -maxdepth 1 -name 'zelmora_*.deb' | head -n 1)}")
 archive=$(realpath "${2:-$(find build-portable -maxdepth 1 -name 'zelmora-*-linux-x86_64.tar.xz' \
     | head -n 1)}")
@@ -187,11 +206,13 @@ root() {
     echo "($suite: $((SECONDS - started)) s)"
 }
 
-step "the package on Debian 13, with Debian 13's Qt, under Debian 13's Orca"
+step "the package and the program built on Debian 13, with Debian 13's Qt, under its Orca"
 # What the Orca test needs besides the package: Orca, its voice and its null sound device, a D-Bus
-# session, a virtual X screen of its own, a window manager and the keys.
+# session, a virtual X screen of its own, a window manager and the keys; and what the program is
+# built with.
 root trixie --include=orca,speech-dispatcher-espeak-ng,speech-dispatcher-audio-plugins,dbus-daemon \
     --include=xvfb,openbox,xdotool \
+    --include=cmake,make,g++,qt6-base-dev,libgl-dev,qt6-translations-l10n \
     --customize-hook="$self --package-starts \"\$1\" \"$package\""
 
 step "the portable program on Debian 13 with X but no Qt"
