@@ -16,7 +16,7 @@
 #   libraries: the same install, lay-out and uninstall.
 # The programs run as a plain user in the roots against a virtual X screen outside them. PACKAGE
 # and ARCHIVE default to those build-package.sh and build-portable.sh left. Needs mmdebstrap, the
-# Debian archive over the network, Xvfb, xdotool, xclip and unshare; about 7 minutes.
+# Debian archive over the network, Xvfb, xdotool, xclip, unshare and git; about 9 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
