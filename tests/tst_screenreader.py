@@ -218,13 +218,11 @@ class Listener:
         self.press("ctrl+Right ctrl+Right ctrl+Left ctrl+Left", "control", "word moves")
         for keys in ("Right", "End", "Home"):
             self.press(keys, "blank", "%s in the empty field" % keys)
-        self.press("Tab", LIST, "Tab after the moves in the empty field", once=(LIST_NAME,),
-                   known=self.unchosen_list_named_twice())
+        self.press("Tab", LIST, "Tab after the moves in the empty field", once=(LIST_NAME,))
         self.press("shift+Tab", FIELD, "back in the field")
 
     def choose_booklet_size(self):
-        self.press("Tab", LIST, "Tab to the booklet-size list", once=(LIST_NAME,),
-                   known=self.unchosen_list_named_twice())
+        self.press("Tab", LIST, "Tab to the booklet-size list", once=(LIST_NAME,))
         for keys, size in (("Down", "4"), ("Down", "8"), ("Down", "12"), ("Down", "16"),
                            ("Up", "12"), ("Down", "16")):
             self.press(keys, size, "the booklet size on %s" % keys, once=(size,))
@@ -246,12 +244,6 @@ class Listener:
         self.press("Tab Tab space", MISSING_INPUT, "an empty request with fast keys", delay=12,
                    once=(MISSING_INPUT,), known=self.focus_changes_missed())
         self.clear()
-
-    def unchosen_list_named_twice(self):
-        """Orca 48 says a drop-down list's caption and name, then its role, then its value, which
-        it takes from the entry chosen; with none chosen it says the list's name again."""
-        return "Orca 48 reads a list with no choice by its name as its value" \
-            if self.orca_release >= 48 else None
 
     def focus_changes_missed(self):
         """Orca 43 passes over focus changes that follow one another faster than it takes them,

@@ -33,10 +33,14 @@ QAccessible::State DropDownListAccessible::state() const
     return state;
 }
 
-// The name is the caption's (QAccessibleWidget's), the value the choice, empty while none is made.
+// The name is the caption's (QAccessibleWidget's) once a choice is made, the value the choice.
 QString DropDownListAccessible::text(QAccessible::Text type) const
 {
-    return type == QAccessible::Value ? list()->currentText() : QAccessibleWidget::text(type);
+    if (type == QAccessible::Value)
+        return list()->currentText();
+    if (type == QAccessible::Name && list()->currentIndex() < 0)
+        return QString();
+    return QAccessibleWidget::text(type);
 }
 
 int DropDownListAccessible::childCount() const

@@ -7,10 +7,12 @@
 
 class QComboBox;
 
-// Qt names a drop-down list by its choice on Linux, and a screen reader that reads a list's
-// caption, name and value then says the choice twice, or the caption twice while nothing is
-// chosen. This description names the list by its caption and gives its choice as its value alone;
-// its one child is the list of entries, as in Qt's own.
+// Qt names a drop-down list by its choice on Linux, or by its caption while nothing is chosen, and
+// a screen reader that reads a list's caption, name and value says the choice twice, or the
+// caption twice while nothing is chosen (it takes the name for the value then). This description
+// names the list by its caption, and by nothing while nothing is chosen: the caption reaches the
+// screen reader as the list's label all the same. Its choice is its value alone; its one child is
+// the list of entries, as in Qt's own.
 class DropDownListAccessible : public QAccessibleWidget
 {
 public:
