@@ -25,6 +25,9 @@ endfunction()
 
 # One change as a Debian item: "  * " and its words, wrapped within 80 columns.
 function(zelmora_changelog_item text out)
+    # A semicolon would split the list of words: a control character stands for it meanwhile.
+    string(ASCII 31 semicolon)
+    string(REPLACE ";" "${semicolon}" text "${text}")
     string(REGEX REPLACE " +" ";" words "${text}")
     set(item "")
     set(line "  *")
@@ -36,7 +39,8 @@ function(zelmora_changelog_item text out)
         endif()
         string(APPEND line " ${word}")
     endforeach()
-    set(${out} "${${out}}${item}${line}\n" PARENT_SCOPE)
+    string(REPLACE "${semicolon}" ";" item "${item}${line}\n")
+    set(${out} "${${out}}${item}" PARENT_SCOPE)
 endfunction()
 
 # Each "## version (date)" heading starts an entry; each paragraph or "- " item under it is one
