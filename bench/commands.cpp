@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/summary.h"
@@ -29,8 +31,8 @@ constexpr int WindowRuns = 400;
 constexpr int LogicRuns = 20000;
 constexpr int WarmUpRuns = 20;
 
-const QString pageCount = u"600"_s;
-const QString bookletSize = u"60"_s;
+constexpr std::string_view pageCount = "600";
+constexpr std::string_view bookletSize = "60";
 
 double timeUs(const std::function<void()> &work)
 {
@@ -53,16 +55,24 @@ Summary timed(int runs, const std::function<void()> &work)
 
 // What the command does to the lists, and nothing else: both cleared, the same lines appended
 // one by one, as the window appends them.
-void showLines(QPlainTextEdit *list, const QStringList &lines)
+void showLines(QPlainTextEdit *list, const std::vector<std::string> &lines)
 {
     list->clear();
-    for (const QString &line : lines) {
+    for (const std::string &line : lines) {
         QTextCursor cursor(list->document());
         cursor.movePosition(QTextCursor::End);
         if (!list->document()->isEmpty())
             cursor.insertBlock();
-        cursor.insertText(line);
+        cursor.insertText(QString::fromStdString(line));
     }
+}
+
+QString joined(const std::vector<std::string> &lines)
+{
+    QStringList texts;
+    for (const std::string &line : lines)
+        texts << QString::fromStdString(line);
+    return texts.join(u'\n');
 }
 
 struct Lists
@@ -71,8 +81,8 @@ struct Lists
 
     bool hold(const Listing &listing) const
     {
-        return side1->toPlainText() == listing.side1.join(u'\n')
-                && side2->toPlainText() == listing.side2.join(u'\n');
+        return side1->toPlainText() == joined(listing.side1)
+                && side2->toPlainText() == joined(listing.side2);
     }
 };
 
@@ -146,8 +156,8 @@ int main(int argc, char *argv[])
     }
     auto *field = window.findChild<MaskEdit *>(u"pageCountField"_s);
     auto *sizes = window.findChild<QComboBox *>(u"bookletSizeList"_s);
-    field->setText(pageCount);
-    sizes->setCurrentIndex(sizes->findText(bookletSize));
+    field->setText(QString::fromUtf8(pageCount));
+    sizes->setCurrentIndex(sizes->findText(QString::fromUtf8(bookletSize)));
     const Lists lists{ window.findChild<QPlainTextEdit *>(u"side1List"_s),
                        window.findChild<QPlainTextEdit *>(u"side2List"_s) };
 

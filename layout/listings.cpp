@@ -3,30 +3,26 @@
 // The two ways of cutting the sheet sides into lines: per booklet, and the whole book.
 #include "layout/listings.h"
 
-#include <QLatin1StringView>
-
 #include <charconv>
 #include <iterator>
 #include <string_view>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // A whole-book line closes once the second side's text, trailing comma counted, is longer than this.
-constexpr qsizetype lineLimit = 246;
+constexpr std::size_t lineLimit = 246;
 
 // The longest text that one number adds to a line.
 constexpr std::string_view longestNumberWithComma = "-2147483648,";
 
 // Writes the digits straight into the line: a text of their own for every number would cost more
 // than all the rest of the listing.
-void appendNumber(QString &line, qint32 page)
+void appendNumber(std::string &line, int page)
 {
     char digits[longestNumberWithComma.size()];
     char *end = std::to_chars(std::begin(digits), std::end(digits) - 1, page).ptr;
     *end++ = ',';
-    line += QLatin1StringView(digits, end - digits);
+    line.append(digits, end);
 }
 
 // Collects the pages of both sides position by position into one line each, and writes the lines
@@ -36,20 +32,20 @@ class LineCollector
 public:
     explicit LineCollector(const SheetSides &collected) : sides(collected) { }
 
-    void take(qsizetype position)
+    void take(std::size_t position)
     {
         appendNumber(side1, sides.first.at(position));
         appendNumber(side2, sides.second.at(position));
     }
 
-    qsizetype secondSideLength() const { return side2.size(); }
+    std::size_t secondSideLength() const { return side2.size(); }
 
-    void close(const QString &heading)
+    void close(const std::string &heading)
     {
-        side1.chop(1);
-        side2.chop(1);
-        listing.side1 << heading << side1;
-        listing.side2 << heading << side2;
+        side1.pop_back();
+        side2.pop_back();
+        listing.side1.insert(listing.side1.end(), { heading, side1 });
+        listing.side2.insert(listing.side2.end(), { heading, side2 });
         side1.clear();
         side2.clear();
     }
@@ -58,21 +54,21 @@ public:
 
 private:
     const SheetSides &sides;
-    QString side1, side2;
+    std::string side1, side2;
     Listing listing;
 };
 
 } // namespace
 
-Listing listByBooklets(const SheetSides &sides, qint32 bookletSize)
+Listing listByBooklets(const SheetSides &sides, int bookletSize)
 {
     LineCollector lines(sides);
-    const qsizetype positionsPerBooklet = bookletSize / 2;
-    for (qsizetype position = 0; position < sides.first.size(); ++position) {
+    const std::size_t positionsPerBooklet = bookletSize / 2;
+    for (std::size_t position = 0; position < sides.first.size(); ++position) {
         lines.take(position);
-        const qsizetype taken = position + 1;
+        const std::size_t taken = position + 1;
         if (taken % positionsPerBooklet == 0)
-            lines.close(u"Буклет "_s + QString::number(taken / positionsPerBooklet) + u" : "_s);
+            lines.close("Буклет " + std::to_string(taken / positionsPerBooklet) + " : ");
     }
     return lines.result();
 }
@@ -80,12 +76,12 @@ Listing listByBooklets(const SheetSides &sides, qint32 bookletSize)
 Listing listWholeBook(const SheetSides &sides)
 {
     LineCollector lines(sides);
-    qint32 lineNumber = 0;
-    for (qsizetype position = 0; position < sides.first.size(); ++position) {
+    int lineNumber = 0;
+    for (std::size_t position = 0; position < sides.first.size(); ++position) {
         lines.take(position);
         const bool lastPosition = position == sides.first.size() - 1;
         if (lines.secondSideLength() > lineLimit || lastPosition)
-            lines.close(u"Линия "_s + QString::number(++lineNumber) + u" : "_s);
+            lines.close("Линия " + std::to_string(++lineNumber) + " : ");
     }
     return lines.result();
 }

@@ -3,6 +3,7 @@
 // The booklet plan of a request: the two side lists, or why there are none.
 #include "layout/plan.h"
 
+#include <charconv>
 #include <optional>
 
 #include "layout/sheetsides.h"
@@ -10,40 +11,45 @@
 namespace {
 
 // The most booklets one request may make.
-constexpr qint32 mostBooklets = 10;
+constexpr int mostBooklets = 10;
 
-// Removes every character with a code of 32 or less from both ends, control characters included,
-// which QString::trimmed() would keep.
-QString trimmed(const QString &text)
+// Removes every character with a code of 32 or less from both ends, control characters included.
+// No byte of a longer UTF-8 sequence is that small, so the text is trimmed by its bytes.
+std::string_view trimmed(std::string_view text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.sliced(first, last - first);
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32)
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.remove_suffix(1);
+    return text;
 }
 
-std::optional<qint32> toNumber(const QString &text)
+// A whole number in decimal digits, a sign before it allowed, within the range of int.
+std::optional<int> toNumber(std::string_view text)
 {
-    bool ok = false;
-    const qint32 value = text.toInt(&ok, 10);
-    return ok ? std::optional(value) : std::nullopt;
+    std::string_view digits = text;
+    if (digits.starts_with('+'))
+        digits.remove_prefix(1);
+    if (digits.starts_with('-') && digits.size() != text.size())
+        return std::nullopt;
+    int value = 0;
+    const char *end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
-std::optional<Refusal> refusal(qint32 pageCount, qint32 bookletSize)
+std::optional<Refusal> refusal(int pageCount, int bookletSize)
 {
     if (pageCount < bookletSize)
         return TooFewPages{};
-    if (const qint32 remainder = pageCount % bookletSize; remainder != 0)
+    if (const int remainder = pageCount % bookletSize; remainder != 0)
         return PagesToAdd{ bookletSize - remainder };
-    if (const qint32 booklets = pageCount / bookletSize; booklets > mostBooklets)
+    if (const int booklets = pageCount / bookletSize; booklets > mostBooklets)
         return TooManyBooklets{ booklets };
     return std::nullopt;
 }
 
-Listing listing(qint32 pageCount, qint32 bookletSize, ListingKind kind)
+Listing listing(int pageCount, int bookletSize, ListingKind kind)
 {
     const SheetSides sides = sheetSides(pageCount, bookletSize);
     return kind == ListingKind::ByBooklets ? listByBooklets(sides, bookletSize)
@@ -52,19 +58,19 @@ Listing listing(qint32 pageCount, qint32 bookletSize, ListingKind kind)
 
 } // namespace
 
-Outcome layOut(const QString &pageCount, const QString &bookletSize, ListingKind kind)
+Outcome layOut(std::string_view pageCount, std::string_view bookletSize, ListingKind kind)
 {
     // Only a text of length zero counts as missing: blanks alone go on to the conversion.
-    if (pageCount.isEmpty() || bookletSize.isEmpty())
+    if (pageCount.empty() || bookletSize.empty())
         return MissingInput{};
-    const QString pageCountText = trimmed(pageCount);
-    const QString bookletSizeText = trimmed(bookletSize);
-    const std::optional<qint32> pages = toNumber(pageCountText);
+    const std::string_view pageCountText = trimmed(pageCount);
+    const std::string_view bookletSizeText = trimmed(bookletSize);
+    const std::optional<int> pages = toNumber(pageCountText);
     if (!pages)
-        return ConversionFailure{ pageCountText };
-    const std::optional<qint32> size = toNumber(bookletSizeText);
+        return ConversionFailure{ std::string(pageCountText) };
+    const std::optional<int> size = toNumber(bookletSizeText);
     if (!size)
-        return ConversionFailure{ bookletSizeText };
+        return ConversionFailure{ std::string(bookletSizeText) };
     if (const std::optional<Refusal> refused = refusal(*pages, *size))
         return *refused;
     return listing(*pages, *size, kind);

@@ -3,8 +3,8 @@
 // The booklet plan of a request: the two side lists, or why there are none.
 #pragma once
 
-#include <QString>
-
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "layout/listings.h"
@@ -24,25 +24,26 @@ struct TooFewPages
 // A page count that leaves the last booklet short of pages.
 struct PagesToAdd
 {
-    qint32 count;
+    int count;
 };
 
 struct TooManyBooklets
 {
-    qint32 count;
+    int count;
 };
 
 // A request read but refused: the reasons that come after both inputs were read as numbers.
 using Refusal = std::variant<TooFewPages, PagesToAdd, TooManyBooklets>;
 
-// An input that is not a whole number, as it was read: without the blanks at its ends.
+// An input that is not a whole number, as it was read: without the characters up to code 32 at
+// its ends.
 struct ConversionFailure
 {
-    QString text;
+    std::string text;
 };
 
 using Outcome = std::variant<Listing, MissingInput, Refusal, ConversionFailure>;
 
 // Plans a request from the page-count text and the booklet-size text as the user left them. A
 // booklet-size text that is a number is one of the list's entries, 4 to 60 in steps of 4.
-Outcome layOut(const QString &pageCount, const QString &bookletSize, ListingKind kind);
+Outcome layOut(std::string_view pageCount, std::string_view bookletSize, ListingKind kind);

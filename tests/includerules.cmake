@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 # The one-way rule between the program's folders, run by CTest as
-# cmake -DSOURCE_DIR=<the sources' top folder> -P includerules.cmake: the booklet plan (layout/)
-# includes nothing of the window or the platform, the platform nothing of the window or the plan,
+# cmake -DSOURCE_DIR=<the sources' top folder> -P includerules.cmake: the core (layout/) includes
+# nothing of Qt, the window or the platform, the platform nothing of the window or the plan,
 # and the window of the platform only its headers. Fails naming every include that breaks it.
 
 # Every include of the folder's sources, as "file: included" pairs.
@@ -28,7 +28,10 @@ set(broken)
 includes_of(layout layoutIncludes)
 foreach(entry IN LISTS layoutIncludes)
     if(entry MATCHES ": (.*/)?(window|platform)/|: ui_")
-        list(APPEND broken "${entry} (the plan knows no window and no platform)")
+        list(APPEND broken "${entry} (the core knows no window and no platform)")
+    endif()
+    if(entry MATCHES ": (Q[A-Za-z]+|Qt[A-Za-z]*/.*|q[a-z_]+\\.h)$")
+        list(APPEND broken "${entry} (the core is standard C++ alone, without Qt)")
     endif()
 endforeach()
 includes_of(platform platformIncludes)

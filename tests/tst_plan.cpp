@@ -4,27 +4,43 @@
 #include <QTest>
 
 #include "layout/plan.h"
-#include "window/messages.h"
+#include "layout/messages.h"
 #include "layoutmodel.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The message lines the window shows for an outcome; none for a listing or a conversion failure.
-MessageLines messageOf(const Outcome &outcome)
+Outcome layOut(const QString &pageCount, const QString &bookletSize, ListingKind kind)
 {
-    if (std::holds_alternative<MissingInput>(outcome))
-        return missingInputMessage();
-    if (const auto *refusal = std::get_if<Refusal>(&outcome))
-        return refusalMessage(*refusal);
-    return {};
+    return ::layOut(pageCount.toStdString(), bookletSize.toStdString(), kind);
 }
 
-Listing listingOf(const Outcome &outcome)
+QStringList toQt(const std::vector<std::string> &lines)
+{
+    QStringList result;
+    for (const std::string &line : lines)
+        result << QString::fromStdString(line);
+    return result;
+}
+
+// The message lines the window shows for an outcome; none for a listing or a conversion failure.
+LayoutModel::Messages messageOf(const Outcome &outcome)
+{
+    MessageLines lines;
+    if (std::holds_alternative<MissingInput>(outcome))
+        lines = missingInputMessage();
+    if (const auto *refusal = std::get_if<Refusal>(&outcome))
+        lines = refusalMessage(*refusal);
+    return { QString::fromStdString(lines.line1), QString::fromStdString(lines.line2),
+             QString::fromStdString(lines.line3) };
+}
+
+LayoutModel::Listing listingOf(const Outcome &outcome)
 {
     const auto *listing = std::get_if<Listing>(&outcome);
-    return listing ? *listing : Listing();
+    return listing ? LayoutModel::Listing{ toQt(listing->side1), toQt(listing->side2) }
+                   : LayoutModel::Listing();
 }
 
 LayoutModel::Listing modelListing(int pages, int size, ListingKind kind)
@@ -136,7 +152,7 @@ void tst_Plan::checks()
 
     for (ListingKind kind : { ListingKind::ByBooklets, ListingKind::WholeBook }) {
         const Outcome outcome = layOut(pageCount, size, kind);
-        const MessageLines message = messageOf(outcome);
+        const LayoutModel::Messages message = messageOf(outcome);
         QCOMPARE(message.line1, line1);
         QCOMPARE(message.line2, line2);
         QCOMPARE(message.line3, line3);
@@ -167,7 +183,7 @@ void tst_Plan::conversionFailure()
         const Outcome outcome = layOut(pageCount, u"60"_s, kind);
         const auto *failure = std::get_if<ConversionFailure>(&outcome);
         QVERIFY(failure);
-        QCOMPARE(conversionFailureMessage(*failure), message);
+        QCOMPARE(QString::fromStdString(conversionFailureMessage(*failure)), message);
     }
 }
 
@@ -210,7 +226,7 @@ void tst_Plan::examples()
     QFETCH(QStringList, side1);
     QFETCH(QStringList, side2);
 
-    const Listing listing = listingOf(layOut(pages, size, kind));
+    const LayoutModel::Listing listing = listingOf(layOut(pages, size, kind));
     QCOMPARE(listing.side1, side1);
     QCOMPARE(listing.side2, side2);
 }
@@ -251,7 +267,7 @@ void tst_Plan::wholeBookLines()
     QFETCH(QString, last1);
     QFETCH(QString, last2);
 
-    const Listing listing = listingOf(layOut(pages, size, ListingKind::WholeBook));
+    const LayoutModel::Listing listing = listingOf(layOut(pages, size, ListingKind::WholeBook));
     const QStringList &lines1 = listing.side1, &lines2 = listing.side2;
     QCOMPARE(lines1.size(), 2 * numbers.size());
     QCOMPARE(lines2.size(), 2 * numbers.size());
@@ -288,11 +304,11 @@ void tst_Plan::everyRequestAgainstModel()
             const auto expected = LayoutModel::checkMessages(pageCount, bookletSize);
             for (ListingKind kind : { ListingKind::ByBooklets, ListingKind::WholeBook }) {
                 const Outcome outcome = layOut(pageCount, bookletSize, kind);
-                const MessageLines message = messageOf(outcome);
+                const LayoutModel::Messages message = messageOf(outcome);
                 QVERIFY2(message.line1 == expected->line1 && message.line2 == expected->line2
                                  && message.line3 == expected->line3,
                          request);
-                const Listing listing = listingOf(outcome);
+                const LayoutModel::Listing listing = listingOf(outcome);
                 const auto model = LayoutModel::passes(*expected) ? modelListing(pages, size, kind)
                                                                   : LayoutModel::Listing();
                 QVERIFY2(listing.side1 == model.side1 && listing.side2 == model.side2, request);

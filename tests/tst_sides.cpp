@@ -9,6 +9,16 @@
 #include "layout/sheetsides.h"
 #include "layoutmodel.h"
 
+namespace {
+
+LayoutModel::Sides toQt(const SheetSides &sides)
+{
+    return { QList<int>(sides.first.begin(), sides.first.end()),
+             QList<int>(sides.second.begin(), sides.second.end()) };
+}
+
+} // namespace
+
 class tst_Sides : public QObject
 {
     Q_OBJECT
@@ -53,7 +63,7 @@ void tst_Sides::examples()
     QFETCH(QList<int>, side1);
     QFETCH(QList<int>, side2);
 
-    const SheetSides sides = sheetSides(pages, size);
+    const LayoutModel::Sides sides = toQt(sheetSides(pages, size));
     QCOMPARE(sides.first.size(), pages / 2);
     QCOMPARE(sides.second.size(), pages / 2);
     QCOMPARE(sides.first.mid(from, side1.size()), side1);
@@ -66,7 +76,7 @@ void tst_Sides::everyPassingRequest()
         for (int booklets = 1; booklets <= 10; ++booklets) {
             const int pages = size * booklets;
             const QByteArray request = QByteArray::number(pages) + '/' + QByteArray::number(size);
-            const SheetSides sides = sheetSides(pages, size);
+            const LayoutModel::Sides sides = toQt(sheetSides(pages, size));
             const QList<int> &side1 = sides.first, &side2 = sides.second;
             const LayoutModel::Sides model = LayoutModel::sidesFor(pages, size);
             QVERIFY2(side1 == model.first && side2 == model.second, request);

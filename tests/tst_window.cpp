@@ -21,8 +21,8 @@
 #include <utility>
 #include <stdexcept>
 
+#include "layout/applicationtitle.h"
 #include "platform/faces.h"
-#include "window/applicationtitle.h"
 #include "window/errorbox.h"
 #include "errorboxanswer.h"
 #include "layoutmodel.h"
@@ -726,7 +726,7 @@ void tst_Window::applicationTitle()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, title);
-    QCOMPARE(titleFromFileName(fileName), title);
+    QCOMPARE(QString::fromStdString(titleFromFileName(fileName.toStdString())), title);
     QCOMPARE(::applicationTitle(), u"tst_window"_s);
 }
 

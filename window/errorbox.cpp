@@ -3,14 +3,23 @@
 // The error box, and the binding of clicks to handlers whose errors it shows.
 #include "window/errorbox.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <exception>
 
-#include "window/applicationtitle.h"
-#include "window/messages.h"
+#include "layout/applicationtitle.h"
+#include "layout/messages.h"
+#include "window/coretext.h"
 
 using namespace Qt::StringLiterals;
+
+QString applicationTitle()
+{
+    const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return toQString(titleFromFileName(toCoreText(fileName)));
+}
 
 void showErrorBox(QWidget *window, const QString &message)
 {
@@ -27,6 +36,6 @@ void runHandler(QWidget *window, const std::function<void()> &handler)
     } catch (const std::exception &error) {
         showErrorBox(window, QString::fromUtf8(error.what()));
     } catch (...) {
-        showErrorBox(window, unexpectedErrorMessage());
+        showErrorBox(window, toQString(unexpectedErrorMessage()));
     }
 }

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+// The title the program's file name gives it: the caption of the error box.
+QString applicationTitle();
+
 // The standard error box: the message with a full stop, the error icon, OK, the application title.
 void showErrorBox(QWidget *window, const QString &message);
 

@@ -5,14 +5,15 @@
 
 #include <QTextCursor>
 
+#include "layout/messages.h"
 #include "platform/accessibilitybridge.h"
 #include "platform/faces.h"
 #include "window/autosize.h"
+#include "window/coretext.h"
 #include "window/droplists.h"
 #include "window/errorbox.h"
 #include "window/firstactivation.h"
 #include "window/frames.h"
-#include "window/messages.h"
 #include "window/screenreaders.h"
 #include "ui_mainwindow.h"
 
@@ -76,14 +77,14 @@ void MainWindow::clearForm()
     ui->pageCountField->setFocus();
 }
 
-QString MainWindow::pageCountText() const
+std::string MainWindow::pageCountText() const
 {
-    return ui->pageCountField->maskedText();
+    return toCoreText(ui->pageCountField->maskedText());
 }
 
-QString MainWindow::bookletSizeText() const
+std::string MainWindow::bookletSizeText() const
 {
-    return ui->bookletSizeList->currentText();
+    return toCoreText(ui->bookletSizeList->currentText());
 }
 
 // Every outcome starts from empty outputs. The focus goes to the page-count field after a
@@ -94,21 +95,21 @@ void MainWindow::showOutcome(const Outcome &outcome)
     clearOutputs();
     std::visit(Overloaded{
                        [this](const Listing &listing) {
-                           returnFocusTelling(spokenListing(listing));
+                           returnFocusTelling(toQString(spokenListing(listing)));
                            showListing(listing);
                        },
                        [this](const MissingInput &) {
                            const MessageLines message = missingInputMessage();
                            showMessage(message);
-                           returnFocusTelling(spokenMessage(message));
+                           returnFocusTelling(toQString(spokenMessage(message)));
                        },
                        [this](const Refusal &refusal) {
                            const MessageLines message = refusalMessage(refusal);
-                           returnFocusTelling(spokenMessage(message));
+                           returnFocusTelling(toQString(spokenMessage(message)));
                            showMessage(message);
                        },
                        [this](const ConversionFailure &failure) {
-                           showErrorBox(this, conversionFailureMessage(failure));
+                           showErrorBox(this, toQString(conversionFailureMessage(failure)));
                        },
                },
                outcome);
@@ -139,15 +140,15 @@ void MainWindow::clearOutputs()
 
 void MainWindow::showMessage(const MessageLines &message)
 {
-    ui->messageLine1->setText(message.line1);
-    ui->messageLine2->setText(message.line2);
-    ui->messageLine3->setText(message.line3);
+    ui->messageLine1->setText(toQString(message.line1));
+    ui->messageLine2->setText(toQString(message.line2));
+    ui->messageLine3->setText(toQString(message.line3));
 }
 
 void MainWindow::showListing(const Listing &listing)
 {
-    for (const QString &line : listing.side1)
-        appendLine(ui->side1List, line);
-    for (const QString &line : listing.side2)
-        appendLine(ui->side2List, line);
+    for (const std::string &line : listing.side1)
+        appendLine(ui->side1List, toQString(line));
+    for (const std::string &line : listing.side2)
+        appendLine(ui->side2List, toQString(line));
 }

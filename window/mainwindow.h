@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 #include "layout/plan.h"
 
@@ -28,8 +29,8 @@ private:
     void layOutByBooklets();
     void clearForm();
 
-    QString pageCountText() const;
-    QString bookletSizeText() const;
+    std::string pageCountText() const;
+    std::string bookletSizeText() const;
     void showOutcome(const Outcome &outcome);
     void returnFocusTelling(const QString &text);
     void clearOutputs();

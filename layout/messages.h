@@ -3,24 +3,26 @@
 // Every message the window gives: in its three message lines and in its error box.
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include "layout/plan.h"
 
 // The texts of the three message lines, top to bottom; an empty text leaves its line blank.
 struct MessageLines
 {
-    QString line1, line2, line3;
+    std::string line1, line2, line3;
+
+    bool operator==(const MessageLines &) const = default;
 };
 
 MessageLines missingInputMessage();
 MessageLines refusalMessage(const Refusal &refusal);
 
 // A message as a screen reader says it: its lines as one text.
-QString spokenMessage(const MessageLines &message);
+std::string spokenMessage(const MessageLines &message);
 // What a screen reader says of a listing, which a sighted user sees fill the two lists.
-QString spokenListing(const Listing &listing);
+std::string spokenListing(const Listing &listing);
 
 // For the error box, which adds the full stop.
-QString conversionFailureMessage(const ConversionFailure &failure);
-QString unexpectedErrorMessage();
+std::string conversionFailureMessage(const ConversionFailure &failure);
+std::string unexpectedErrorMessage();
