@@ -104,7 +104,8 @@ build_in() {
     git -C "$here" ls-files -z | tar -C "$here" --null -T - -c | tar -C "$1/tmp/source" -x
     {
         chroot "$1" cmake -S /tmp/source -B /tmp/build -DCMAKE_BUILD_TYPE=Release \
-            && chroot "$1" cmake --build /tmp/build --target zelmora --parallel "$(nproc)"
+            && chroot "$1" cmake --build /tmp/build --target zelmora \
+                --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
     } >"$1/build.log" 2>&1 || fail "the program did not build: $(tail -n 20 "$1/build.log")"
     # shellcheck disable=SC2016 # dpkg-query's own field
     echo "built against Qt $(chroot "$1" dpkg-query -W -f='${Version}' qt6-base-dev)"
