@@ -42,10 +42,13 @@ root_packages=(mmdebstrap gpg uidmap libdistro-info-perl arch-test fakechroot)
 windows_packages=("${clang_packages[@]}" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev patch nsis
     wine wine64 fonts-wine imagemagick)
 # What the static Qt for Linux, the static libxkbcommon (meson, bison, flex) and the program are
-# built with, against a Debian 11 root; the archive's compressor, and what its test reads the
-# program with (binutils) and hides the system's libraries with (util-linux's unshare).
+# built with, against a Debian 11 root; the musl root's C library, Linux headers and compiler-rt
+# builtins, and what builds its libraries (CMake, Python for LLVM's and libxcb's generators, make);
+# the archive's compressor, and what its test reads the program with (binutils) and hides the
+# system's libraries with (util-linux's unshare).
 portable_packages=("${clang_packages[@]}" "${root_packages[@]}" ninja-build dpkg-dev patch
-    pkg-config meson bison flex xz-utils binutils util-linux)
+    pkg-config meson bison flex musl-dev linux-libc-dev libclang-rt-16-dev cmake python3 make
+    xz-utils binutils util-linux)
 # What the test on other systems adds: the roots it makes, and the tree's files for the program
 # it builds in one.
 systems_packages=("${root_packages[@]}" git)
