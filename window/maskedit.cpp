@@ -16,20 +16,18 @@
 #include <algorithm>
 #include <mutex>
 
+#include "window/coretext.h"
 #include "window/maskeditaccessible.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isDigit(QChar c)
+bool takesAll(const QString &text)
 {
-    return c >= u'0' && c <= u'9';
-}
-
-bool onlyDigits(const QString &text)
-{
-    return std::all_of(text.begin(), text.end(), isDigit);
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [](uint character) { return PageField::takes(character); });
 }
 
 // A key that would put its text into the field, as opposed to a shortcut or a control key.
@@ -48,6 +46,7 @@ MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAcceptDrops(false);
     connect(this, &QLineEdit::inputRejected, qApp, &QApplication::beep);
+    connect(this, &QLineEdit::textChanged, this, &MaskEdit::followControl);
     // One factory describes every field to screen readers: it is installed with the first field.
     static std::once_flag accessibleFactoryInstalled;
     std::call_once(accessibleFactoryInstalled,
@@ -57,11 +56,7 @@ MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent)
 QString MaskEdit::maskedText() const
 {
     // QLineEdit::text() drops every blank, so "1 2" would read as 12: read the positions themselves.
-    const QString positions = displayText();
-    qsizetype first = 0;
-    while (first < positions.size() && positions.at(first) == u' ')
-        ++first;
-    return positions.sliced(first);
+    return toQString(PageField(toCoreText(displayText())).text());
 }
 
 QRect MaskEdit::positionRect(int position) const
@@ -82,11 +77,7 @@ QRect MaskEdit::positionRect(int position) const
 
 void MaskEdit::pasteText(const QString &text)
 {
-    QString filled;
-    filled.reserve(text.size());
-    for (const QChar c : text)
-        filled += isDigit(c) ? c : u' ';
-    insert(filled);
+    insert(toQString(PageField::pastedPositions(toCoreText(text))));
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent *event)
@@ -95,13 +86,13 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
         pasteText(QApplication::clipboard()->text());
         return;
     }
-    if (event->key() == Qt::Key_Escape && isModified()) {
-        setText(contentsOnFocus);
+    if (event->key() == Qt::Key_Escape && rules.escape()) {
+        setText(toQString(rules.positions()));
         return;
     }
     // The mask would take a blank as an empty position, and any script's digits or a superscript
     // as a digit that the page count could not be read from: the field takes 0 to 9 only.
-    if (typesText(event) && !onlyDigits(event->text())) {
+    if (typesText(event) && !takesAll(event->text())) {
         emit inputRejected();
         return;
     }
@@ -110,7 +101,7 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
 
 void MaskEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (onlyDigits(event->commitString())) {
+    if (takesAll(event->commitString())) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
@@ -121,11 +112,24 @@ void MaskEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void MaskEdit::focusInEvent(QFocusEvent *event)
 {
-    contentsOnFocus = displayText();
+    rules.focusIn();
     QLineEdit::focusInEvent(event);
     // Emptying the field leaves the cursor after the sixth blank, where no digit can go.
-    if (maskedText().isEmpty())
+    if (rules.text().empty())
         home(false);
+}
+
+// The control edits its positions itself: an edit of the user's is replayed on the rules as a
+// paste over all six positions, a text the program gives the control becomes their contents.
+void MaskEdit::followControl()
+{
+    const std::string shown = toCoreText(displayText());
+    if (isModified()) {
+        rules.select(0, PageField::positionCount);
+        rules.paste(shown);
+    } else if (shown != rules.positions()) {
+        rules.setPositions(shown);
+    }
 }
 
 int MaskEdit::afterLastDigit() const

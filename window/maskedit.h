@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include "layout/pagefield.h"
+
 class QMenu;
 
 class MaskEdit : public QLineEdit
@@ -35,6 +37,8 @@ private:
     // Makes the menu's Paste entry fill the positions as pasteText() does.
     void redirectPaste(QMenu *menu);
     int afterLastDigit() const;
+    void followControl();
 
-    QString contentsOnFocus;
+    // The field's rules, kept in step with what the control shows.
+    PageField rules;
 };
