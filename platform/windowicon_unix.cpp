@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
-// The icon the program's windows show, on Linux: the one carried in the program's resources, and
-// the desktop entry's.
+// The icon the program's windows show, on Linux: the one compiled into the program, and the desktop
+// entry's.
 #include "platform/windowicon.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
-using namespace Qt::StringLiterals;
+#include "platform/programicon.xpm"
 
 void useProgramIcon()
 {
-    QApplication::setWindowIcon(QIcon(u":/zelmora.png"_s));
+    QApplication::setWindowIcon(QIcon(QPixmap(programIcon)));
     // Task bars and docks find the desktop entry, and the icon it names, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_ID));
 }

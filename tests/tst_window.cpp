@@ -738,17 +738,18 @@ void tst_Window::icon()
     WindowFixture window;
     QVERIFY(window.ok);
     const QIcon icon = window->windowIcon();
-    QVERIFY(!icon.isNull());
-    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-    // One image of 32 x 32 in 16 colours, one of them the transparent one.
+    QCOMPARE(icon.availableSizes(), QList<QSize>{ QSize(32, 32) });
+    // One image of 32 x 32 in 16 colours, one of them the transparent one, shown pixel for pixel.
     const QImage stored(u":/zelmora.png"_s);
     QCOMPARE(stored.size(), QSize(32, 32));
     QCOMPARE(stored.format(), QImage::Format_Indexed8);
     QCOMPARE(stored.colorCount(), 16);
-    const QImage image = icon.pixmap(32, 32).toImage();
-    QVERIFY(image.hasAlphaChannel());
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(image.pixel(16, 16)), 255);
+    const QImage shown = icon.pixmap(32, 32).toImage();
+    QVERIFY(shown.hasAlphaChannel());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             stored.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(shown.pixel(16, 16)), 255);
 }
 
 // Screen readers reach every control with its text, and each input and list by its caption.
