@@ -28,6 +28,9 @@ string(APPEND cxxHeaders " -stdlib++-isystem ${gccFolder}/include/c++/backward")
 set(CMAKE_C_FLAGS_INIT "${clangCompileFlags} -femulated-tls")
 set(CMAKE_CXX_FLAGS_INIT "${clangCompileFlags} ${cxxHeaders} -femulated-tls")
 string(APPEND CMAKE_CXX_FLAGS_INIT " -D__GXX_TYPEINFO_EQUALITY_INLINE=0 -D__GXX_MERGED_TYPEINFO_NAMES=0")
+# A release is optimised for size: the program is a small one-window tool.
+set(CMAKE_C_FLAGS_RELEASE_INIT "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os -DNDEBUG")
 foreach(kind EXE SHARED MODULE)
     set(CMAKE_${kind}_LINKER_FLAGS_INIT
         "${clangLinkFlags} -B${gccFolder} -L${gccFolder} -femulated-tls -pthread")
