@@ -2,8 +2,9 @@
 # Copyright (C) 2026 Zelmora developers
 # The one-way rule between the program's folders, run by CTest as
 # cmake -DSOURCE_DIR=<the sources' top folder> -P includerules.cmake: the core (layout/) includes
-# nothing of Qt, the window or the platform, the platform nothing of the window or the plan,
-# and the window of the platform only its headers. Fails naming every include that breaks it.
+# nothing of Qt, either window or the platform, the platform nothing of the window or the plan,
+# the Qt window of the platform only its headers, and the Windows window (win32/) nothing of Qt,
+# the Qt window or the platform. Fails naming every include that breaks it.
 
 # Every include of the folder's sources, as "file: included" pairs.
 function(includes_of folder result)
@@ -27,7 +28,7 @@ endfunction()
 set(broken)
 includes_of(layout layoutIncludes)
 foreach(entry IN LISTS layoutIncludes)
-    if(entry MATCHES ": (.*/)?(window|platform)/|: ui_")
+    if(entry MATCHES ": (.*/)?(window|win32|platform)/|: ui_")
         list(APPEND broken "${entry} (the core knows no window and no platform)")
     endif()
     if(entry MATCHES ": (Q[A-Za-z]+|Qt[A-Za-z]*/.*|q[a-z_]+\\.h)$")
@@ -46,9 +47,15 @@ foreach(entry IN LISTS windowIncludes)
         list(APPEND broken "${entry} (the window uses the platform through its headers only)")
     endif()
 endforeach()
+includes_of(win32 win32Includes)
+foreach(entry IN LISTS win32Includes)
+    if(entry MATCHES ": (.*/)?(window|platform)/|: ui_|: (Q[A-Za-z]+|Qt[A-Za-z]*/.*|q[a-z_]+\\.h)$")
+        list(APPEND broken "${entry} (the Windows window is built on Windows' controls alone)")
+    endif()
+endforeach()
 
 if(broken)
     list(JOIN broken "\n  " lines)
     message(FATAL_ERROR "Includes against the one-way rule:\n  ${lines}")
 endif()
-message(STATUS "layout, window and platform include one way")
+message(STATUS "layout, window, win32 and platform include one way")
