@@ -37,10 +37,11 @@ clang_packages=(clang-16 lld-16 llvm-16)
 # architecture check, fakechroot for its other modes).
 root_packages=(mmdebstrap gpg uidmap libdistro-info-perl arch-test fakechroot)
 # What the Windows cross-build and its tests under Wine add: MinGW-w64's runtime, C++ library and
-# resource compiler (through its GCC); fonts-wine holds the faces a fresh Wine prefix is given
-# (only a Recommends of Wine's library).
-windows_packages=("${clang_packages[@]}" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev patch nsis
-    wine wine64 fonts-wine imagemagick)
+# resource compiler (through its GCC), Ninja, which CMake drives that build with, doctest's header,
+# with which its tests are built, NSIS for the installer; fonts-wine holds the faces a fresh Wine
+# prefix is given (only a Recommends of Wine's library).
+windows_packages=("${clang_packages[@]}" g++-mingw-w64-x86-64-posix ninja-build doctest-dev nsis
+    wine wine64 fonts-wine)
 # What the static Qt for Linux, the static libxkbcommon (meson, bison, flex) and the program are
 # built with, against a Debian 11 root; the musl root's C library, Linux headers and compiler-rt
 # builtins, and what builds its libraries (CMake, Python for LLVM's and libxcb's generators, make);
