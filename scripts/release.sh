@@ -7,8 +7,8 @@
 # materials (JSON) for each, and SHA256SUMS over all of them; checks that the notices of others'
 # work the two statically linked programs carry are those their link maps give; prints dist/'s
 # listing last. The last commit's time stands for every time in them, so two runs from two clones
-# give the same bytes (with the static Qts taken from the same cache).
-# Needs what ./setup.sh release installs; the static Qts come from static-qt.sh.
+# give the same bytes (with the static Qt taken from the same cache).
+# Needs what ./setup.sh release installs; the static Qt comes from static-qt.sh.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
@@ -60,24 +60,24 @@ cache=${ZELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmora}
 attributions=$(scripts/qt-attributions.sh "$cache/qt-attributions" | tail -n 1)
 qt_args=("$attributions/source" "$attributions/files.txt" "$(cat "$attributions/version")")
 
-# check_notice NAME BUILD NOTICE: the notice in the tree must be the one the program's link map
-# gives.
+# check_notice NAME BUILD NOTICE [QT ARGUMENTS]: the notice in the tree must be the one the
+# program's link map gives; the Qt arguments for a program linked against a static Qt.
 check_notice() {
     local made=$work/$1-third-party.txt
-    "$python" scripts/release/notice.py "$2" "${qt_args[@]}" >"$made"
+    "$python" scripts/release/notice.py "$2" "${@:4}" >"$made"
     diff -u "$3" "$made" >"$made.diff" \
         || fail "$3 is not what the program holds (the differences: $made.diff; the notice it" \
             "should be: $made)"
 }
 step "the notices of others' work, checked against the programs' link maps"
 check_notice windows build-windows packaging/windows/third-party.txt
-check_notice portable build-portable packaging/linux/portable/third-party.txt
+check_notice portable build-portable packaging/linux/portable/third-party.txt "${qt_args[@]}"
 
 step "bills of materials"
 sbom() { "$python" scripts/release/sbom.py "dist/$1" "$2" "${@:3:1}" "dist/$1.spdx.json" "${@:4}"; }
 sbom "$(basename "$deb")" INSTALL build-package
-sbom "zelmora-$version-setup.exe" INSTALL build-windows "${qt_args[@]}"
-sbom "$zip_name.zip" ARCHIVE build-windows "${qt_args[@]}"
+sbom "zelmora-$version-setup.exe" INSTALL build-windows
+sbom "$zip_name.zip" ARCHIVE build-windows
 sbom "$(basename "$portable")" ARCHIVE build-portable "${qt_args[@]}"
 
 step "checksums"

@@ -6,7 +6,7 @@
 # time, later, in a clone of the tree at another path that holds the same changes not yet
 # committed, and compares every file of the two dist/ folders, byte for byte: the package, the
 # Windows installer and zip, the portable archive, the bills of materials and SHA256SUMS. The
-# static Qts and Qt's attributions come from the same cache.
+# portable program's static Qt and Qt's attributions come from the same cache.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"

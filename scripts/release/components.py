@@ -3,12 +3,13 @@
 """What one build of Zelmora carries of others' work, read from the build itself.
 
 The build folder's CMakeCache.txt names the carried face and catalogue and the Qt the program was
-built against; dpkg tells which Debian package each file came from and its version, from the
-database of the Debian system the file is in: this machine's, or that of the Debian 11 root the
-portable program is built against. A program linked against a static Qt also leaves its link map
-(zelmora.map): the archive members and objects the linker took name the parts of Qt's own
-third-party code that are in the program (matched against the qt_attribution.json files of the Qt
-source) and the compiler's runtime libraries.
+built against, where it has them (the Windows program has neither); dpkg tells which Debian package
+each file came from and its version, from the database of the Debian system the file is in: this
+machine's, or that of the Debian 11 root the portable program is built against. A program that
+links in its runtime (the Windows program, the portable Linux one against its static Qt) also
+leaves its link map (zelmora.map): the archive members and objects the linker took name the
+compiler's runtime libraries in it and the parts of Qt's own third-party code (matched against the
+qt_attribution.json files of the Qt source).
 """
 
 import functools
@@ -150,7 +151,10 @@ def from_debian(key, name, package, licence, purpose, path=None, copyright="NOAS
 
 
 def carried_files(cache):
-    """The face and Qt's catalogue, which the program carries in its resources."""
+    """The face and Qt's catalogue, which the Qt program carries in its resources; the Windows
+    program, on Windows' own controls and faces, carries none."""
+    if "Qt6Core_DIR" not in cache:
+        return []
     face = cache["ZELMORA_STANDIN_FACE"]
     catalogue = from_debian("Catalogue", "Qt's Russian catalogue (qtbase_ru.qm)",
                             package_of(cache["ZELMORA_QT_CATALOGUE"]),
@@ -296,7 +300,9 @@ def read_licence_file(qt_source, entry):
 
 
 def qt_prefix(cache):
-    """The folder the Qt the program was built against is installed in."""
+    """The folder the Qt the program was built against is installed in, or None without Qt."""
+    if "Qt6Core_DIR" not in cache:
+        return None
     return os.path.realpath(os.path.join(cache["Qt6Core_DIR"], "../../.."))
 
 
@@ -380,13 +386,14 @@ def runtime(cache, link_map):
     """The compiler's, the system's and the X11 runtime code the link took, grouped as
     RUNTIME_PARTS says."""
     build = os.path.realpath(cache["CMAKE_CACHEFILE_DIR"])
+    # The linker names files relative to the build folder: the program's own objects, and the
+    # links to the system's static archives the portable program's build makes there.
+    own = tuple(folder + "/" for folder in (build, qt_prefix(cache)) if folder)
     inputs = sorted(link_map.archives() | link_map.objects)
     groups = {}
     for path in inputs:
-        # The linker names files relative to the build folder: the program's own objects, and the
-        # links to the system's static archives the portable program's build makes there.
         real = os.path.realpath(os.path.join(build, path))
-        if real.startswith((qt_prefix(cache) + "/", build + "/")):
+        if real.startswith(own):
             continue
         built = built_from_source(real)
         package = built[0] if built else package_of(real)

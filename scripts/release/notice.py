@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
-"""Prints the notice of what a program linked against a static Qt holds of others' work (the
-Windows program or the portable Linux one), each part with its licence in full: the parts of Qt
-and of the compiler's and C library's runtime that the link map shows linked in, the carried
-catalogue (the face's licence, LICENSE.OFL, goes beside the notice).
+"""Prints the notice of what a program that links in its runtime holds of others' work (the
+Windows program or the portable Linux one), each part with its licence in full: the parts of the
+compiler's and C library's runtime that the link map shows linked in and, for a program linked
+against a static Qt, the parts of Qt and the carried catalogue (the face's licence, LICENSE.OFL,
+goes beside that notice).
 
-notice.py BUILD QT_SOURCE FILE_LIST QT_SOURCE_VERSION
-The arguments are those of sbom.py for a program linked against a static Qt. The texts come from
-Qt's source (each part's licence file) and from the Debian copyright files of the runtime's
-packages, read with python3-debian; packaging/windows/third-party.txt and
+notice.py BUILD [QT_SOURCE FILE_LIST QT_SOURCE_VERSION]
+The arguments are those of sbom.py: the Qt ones for a program linked against a static Qt. The texts
+come from Qt's source (each part's licence file) and from the Debian copyright files of the
+runtime's packages, read with python3-debian; packaging/windows/third-party.txt and
 packaging/linux/portable/third-party.txt hold the notices, and the release checks each is the one
 its build gives.
 """
@@ -102,43 +103,53 @@ OPENINGS = {
 }
 
 
+def qt_entries(cache, link_map, qt_arguments, gpl):
+    """The entries of a static Qt's parts and of the catalogue the program carries."""
+    qt_source, file_list_path, source_version = qt_arguments
+    qt = components.qt_static(cache, qt_source, components.read_file_list(file_list_path),
+                              source_version, link_map)
+    entries = [entry(f"Qt Base {qt.version}",
+                     f"Copyright (C) {qt.copyright}.\n"
+                     f"Used under the GNU General Public License, version 3 ({gpl}), one of the "
+                     "licences Qt is offered\nunder. Its source is Debian's qt6-base "
+                     f"{source_version} source package; the program was built\nfrom it unchanged. "
+                     "https://www.qt.io/ and https://sources.debian.org/src/qt6-base/")]
+    for part in qt.parts:
+        version = f" {part.version}" if part.version != "NOASSERTION" else ""
+        # Parts without a licence file are in the public domain, their copyright line says so.
+        text = part.notice_text or f"Licence: {part.licence.removeprefix('LicenseRef-')}."
+        entries.append(entry(f"{part.name}{version} (in Qt Base; {part.licence})",
+                             f"{part.copyright}\n\n{text}"))
+    return entries
+
+
+def catalogue_entry(cache, qt_source, gpl):
+    catalogue = components.carried_files(cache)[1]
+    with open(os.path.join(qt_source, "LICENSES", "Qt-GPL-exception-1.0.txt"),
+              encoding="utf-8") as exception:
+        return entry(f"{catalogue.name} {catalogue.version} ({catalogue.licence})",
+                     f"Copyright (C) {catalogue.copyright}\n{catalogue.source_info}.\n"
+                     f"Under the GNU General Public License, version 3 ({gpl}), with this "
+                     f"exception:\n\n{exception.read()}")
+
+
 def main(arguments):
-    if len(arguments) != 4:
+    if len(arguments) not in (1, 4):
         raise SystemExit(__doc__)
-    build, qt_source, file_list_path, source_version = arguments
+    build, qt_arguments = arguments[0], arguments[1:]
     cache = components.cmake_cache(build)
     link_map = components.find_link_map(build)
     program = next(name for name in OPENINGS
                    if os.path.exists(os.path.join(os.path.dirname(link_map.path), name)))
     opening, gpl = OPENINGS[program]
-    file_list = components.read_file_list(file_list_path)
-    qt = components.qt_static(cache, qt_source, file_list, source_version, link_map)
-    runtime = components.runtime(cache, link_map)
-    catalogue = components.carried_files(cache)[1]
-    out = [
-        opening + "with its version, where its source comes from and its licence in full.\n",
-        entry(f"Qt Base {qt.version}",
-              f"Copyright (C) {qt.copyright}.\n"
-              f"Used under the GNU General Public License, version 3 ({gpl}), one of the "
-              "licences Qt is offered\nunder. Its source is Debian's qt6-base "
-              f"{source_version} source package; the program was built\nfrom it unchanged. "
-              "https://www.qt.io/ and https://sources.debian.org/src/qt6-base/"),
-    ]
-    for part in qt.parts:
-        version = f" {part.version}" if part.version != "NOASSERTION" else ""
-        # Parts without a licence file are in the public domain, their copyright line says so.
-        text = part.notice_text or f"Licence: {part.licence.removeprefix('LicenseRef-')}."
-        out.append(entry(f"{part.name}{version} (in Qt Base; {part.licence})",
-                         f"{part.copyright}\n\n{text}"))
-    for part in runtime:
+    out = [opening + "with its version, where its source comes from and its licence in full.\n"]
+    if qt_arguments:
+        out += qt_entries(cache, link_map, qt_arguments, gpl)
+    for part in components.runtime(cache, link_map):
         out.append(entry(f"{part.name} {part.version} ({part.licence})",
                          f"{part.source_info}.\n\n{runtime_text(part, gpl)}"))
-    with open(os.path.join(qt_source, "LICENSES", "Qt-GPL-exception-1.0.txt"),
-              encoding="utf-8") as exception:
-        out.append(entry(f"{catalogue.name} {catalogue.version} ({catalogue.licence})",
-                         f"Copyright (C) {catalogue.copyright}\n{catalogue.source_info}.\n"
-                         f"Under the GNU General Public License, version 3 ({gpl}), with this "
-                         f"exception:\n\n{exception.read()}"))
+    if qt_arguments:
+        out.append(catalogue_entry(cache, qt_arguments[0], gpl))
     sys.stdout.write("\n".join(out))
 
 

@@ -7,7 +7,8 @@ sbom.py ARTEFACT PURPOSE BUILD OUTPUT [QT_SOURCE FILE_LIST QT_SOURCE_VERSION]
 ARTEFACT is the file shipped, PURPOSE its SPDX package purpose (INSTALL, ARCHIVE), BUILD the
 build folder of the program in it. For a program linked against a static Qt, QT_SOURCE is the
 extracted qt_attribution.json and licence files of Qt's source, FILE_LIST that source's list of
-files and QT_SOURCE_VERSION the Debian source version Qt was built from. The document's time is
+files and QT_SOURCE_VERSION the Debian source version Qt was built from. A program built without
+Qt (the Windows one) holds the runtime its link map names. The document's time is
 SOURCE_DATE_EPOCH and its name space is made of the artefact's checksum, so that the same
 artefact always gets the same bill.
 """
@@ -142,8 +143,10 @@ def main(arguments):
         root = components.build_root(cache, link_map)
         if root:
             parts.append(components.build_environment(root))
-    else:
+    elif "Qt6Core_DIR" in cache:
         parts = [components.qt_shared(cache)]
+    else:
+        parts = components.runtime(cache, components.find_link_map(build))
     program = zelmora(cache, parts)
     extra = [nsis_stub()] if artefact.endswith("-setup.exe") else []
     bill = document(artefact, purpose, program, extra)
