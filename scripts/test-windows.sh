@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Zelmora developers
 #
-# Tests the Windows build under Wine: the QtTest programs on the offscreen platform, the real
-# zelmora.exe end to end on a virtual X screen (tst_wine_e2e from the plain Linux build in build),
-# what it raises for screen readers, read by a stand-in for Windows' UI Automation library, then
-# the installer: a silent install into Program Files, its shortcut and uninstall entry, the
-# installed program starting, and a silent uninstall that removes all of it.
+# Tests the Windows build under Wine: the libraries zelmora.exe imports, the test programs of the
+# build (ctest), the real zelmora.exe end to end on a virtual X screen (tst_wine_e2e from the plain
+# Linux build in build), what it tells screen readers, read by a stand-in for Windows' UI
+# Automation library, then the installer: a silent install into Program Files, its shortcut and
+# uninstall entry, the installed program starting, and a silent uninstall that removes all of it.
 # Needs build-windows from windows-build.sh and build/tests/tst_wine_e2e from the plain Linux build.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
@@ -24,12 +24,12 @@ need xclip xclip
 need xwininfo x11-utils
 need xprop x11-utils
 need openbox openbox
-need import imagemagick
 readobj=/usr/lib/llvm-16/bin/llvm-readobj
 [ -x "$readobj" ] || fail "llvm-readobj is missing (install llvm-16)"
 version=$(scripts/version.sh)
 setup=$PWD/build-windows/zelmora-$version-setup.exe
-for built in build-windows/zelmora.exe "$setup"; do
+controltext=build-windows/tests/controltext/controltext.exe
+for built in build-windows/zelmora.exe "$setup" "$controltext"; do
     [ -f "$built" ] || fail "$built is missing: scripts/windows-build.sh builds it"
 done
 [ -x build/tests/tst_wine_e2e ] \
@@ -53,33 +53,31 @@ trap 'stop; rm -rf "$work"' EXIT
 WINEPREFIX=$(scripts/wine-prefix.sh build-windows)
 export WINEPREFIX WINEDEBUG=-all
 
-step "what zelmora.exe loads before it starts, and what at first call"
-# The libraries Qt calls only on paths a start never takes are delay-loaded (cmake/delayload.cmake);
-# no other library may creep into the import table unnoticed.
+step "what zelmora.exe loads before it starts"
+# Only Windows' own libraries, each named here, so that no other creeps in unnoticed; the UI
+# Automation library is loaded from System32 at the first announcement.
 imports() {
     "$readobj" --coff-imports build-windows/zelmora.exe \
         | awk -v kind="$1" '$0 == kind " {" { inside = 1 } inside && $1 == "Name:" { print $2 }
             $1 == "}" { inside = 0 }' | LC_ALL=C sort -f | tr '\n' ' '
 }
 now=$(imports Import)
-[ "$now" = "ADVAPI32.dll api-ms-win-core-synch-l1-2-0.dll api-ms-win-core-winrt-l1-1-0.dll \
-api-ms-win-core-winrt-string-l1-1-0.dll dwmapi.dll DWrite.dll GDI32.dll IMM32.dll KERNEL32.dll \
-msvcrt.dll ole32.dll SHCORE.dll SHELL32.dll USER32.dll UxTheme.dll VERSION.dll " ] \
+# The window's controls, their subclassing and painting, the C runtime.
+[ "$now" = "COMCTL32.dll GDI32.dll KERNEL32.dll msvcrt.dll USER32.dll " ] \
     || fail "zelmora.exe imports: $now"
 delayed=$(imports DelayImport)
-[ "$delayed" = "authz.dll oleaut32.dll shlwapi.dll userenv.dll winmm.dll ws2_32.dll \
-wtsapi32.dll " ] || fail "zelmora.exe delay-loads: $delayed"
+[ -z "$delayed" ] || fail "zelmora.exe delay-loads: $delayed"
 echo "imports: $now"
-echo "delay-loads: $delayed"
 
-step "tests under Wine, offscreen"
+step "tests under Wine"
 ctest --test-dir build-windows --output-on-failure
 
 step "end-to-end test of zelmora.exe under Wine"
-ZELMORA_WINDOWS_EXE=$PWD/build-windows/zelmora.exe build/tests/tst_wine_e2e
+ZELMORA_WINDOWS_EXE=$PWD/build-windows/zelmora.exe ZELMORA_CONTROLTEXT_EXE=$PWD/$controltext \
+    build/tests/tst_wine_e2e
 
-step "what zelmora.exe raises for screen readers, read by a recording UI Automation library"
-# Qt and the program load uiautomationcore.dll from System32 alone: the stand-in takes the place of
+step "what zelmora.exe tells screen readers, read by a recording UI Automation library"
+# The program loads uiautomationcore.dll from System32 alone: the stand-in takes the place of
 # Wine's own there until the step ends, and Wine is told to load it into zelmora.exe alone, since
 # Wine's own programs need Wine's library.
 system32=$WINEPREFIX/drive_c/windows/system32
@@ -107,25 +105,21 @@ for _ in $(seq 120); do
     sleep 0.5
 done
 [ -n "$window" ] || fail "zelmora.exe showed no window ($(screen_state))"
-# A screen reader asks the window for its tree as it comes to the front; Qt raises nothing before.
-wine rundll32 "$(winepath -w "$stand_in")",askForTree
-# From the page-count field: an empty request with "Разложить всю книгу"; then 10 pages, and
-# booklets of 4, 8, 12, 16, 12 and 16 from Down and Up, laid out with "Разложить по буклетам".
+# From the page-count field: an empty request with "Разложить всю книгу"; 10 pages in booklets of
+# 16, chosen with Down, then 16 pages, both laid out with "Разложить по буклетам", each time
+# reached with Tab.
 xdotool windowfocus --sync "$window"
 xdotool key --delay 150 Tab Tab space
 xdotool type --delay 150 10
-xdotool key --delay 150 Tab Down Down Down Down Up Down Tab Tab Tab Tab Tab Tab space
+xdotool key --delay 150 Tab Down Down Down Down Tab Tab Tab Tab Tab Tab space Home
+xdotool type --delay 150 16
+xdotool key --delay 150 Tab Tab Tab Tab Tab Tab Tab space
 expected="notification 2 1 Zelmora.outcome: Необходимо ввести все данные
-notification 2 1 Zelmora.outcome: 4
-notification 2 1 Zelmora.outcome: 8
-notification 2 1 Zelmora.outcome: 12
-notification 2 1 Zelmora.outcome: 16
-notification 2 1 Zelmora.outcome: 12
-notification 2 1 Zelmora.outcome: 16
 notification 2 1 Zelmora.outcome: Количество страниц должно быть равно количеству страниц в \
-буклете или больше."
+буклете или больше.
+notification 2 1 Zelmora.outcome: Разложено, строк в каждом списке: 2. Первая строка: Буклет 1 : "
 for _ in $(seq 60); do
-    [ "$(grep -c '^notification' "$uia/record" 2>/dev/null)" -lt 8 ] || break
+    [ "$(grep -c '^notification' "$uia/record" 2>/dev/null)" -lt 3 ] || break
     sleep 0.5
 done
 restore_uia
@@ -133,13 +127,7 @@ stop
 unset ZELMORA_UIA_RECORD
 raised=$(grep '^notification' "$uia/record" || true)
 [ "$raised" = "$expected" ] || fail "zelmora.exe raised these notifications: $raised"
-echo "each message and each size raised once, as a notification in the window's words"
-grep -q '^event .* reachable$' "$uia/record" \
-    || fail "zelmora.exe raised no event: $(cat "$uia/record")"
-unreachable=$(grep ' unreachable$' "$uia/record" || true)
-[ -z "$unreachable" ] || fail "events name elements the window's tree lacks: $unreachable"
-echo "every event names an element found in the window's tree:" \
-    "$(grep -c '^event' "$uia/record") events"
+echo "each message and the listing raised once, as a notification in the window's words"
 
 step "installer: silent install, shortcut, uninstall entry, start, silent uninstall"
 folder="$WINEPREFIX/drive_c/Program Files/Zelmora"
