@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "controlpoints.h"
+#include "copiedlistings.h"
 #include "endtoend.h"
 #include "layoutmodel.h"
 #include "xsession.h"
@@ -25,27 +26,6 @@ const char windowManagerSettings[] =
         "    <mousebind button='Left' action='Click'><action name='Close'/></mousebind>\n"
         "  </context></mouse>\n"
         "</openbox_config>\n";
-
-struct Listing
-{
-    QString side1, side2;
-};
-
-// What a memo copies: its lines, one after another.
-Listing copied(const LayoutModel::Listing &listing)
-{
-    return { listing.side1.join(u'\n'), listing.side2.join(u'\n') };
-}
-
-Listing byBooklets(int pages, int size)
-{
-    return copied(LayoutModel::byBooklets(pages, size));
-}
-
-Listing wholeBook(int pages, int size)
-{
-    return copied(LayoutModel::wholeBook(pages, size));
-}
 
 } // namespace
 
@@ -250,14 +230,14 @@ void tst_EndToEnd::tabOrder()
     QVERIFY(x.key(tabs(1) << u"8"_s)); // the size list takes the entry typed
     QVERIFY(x.key(tabs(1) << u"space"_s)); // "Разложить всю книгу"
     QVERIFY(x.key(tabs(4))); // past "Очистить" into side1
-    QCOMPARE(copyFocused(), wholeBook(16, 8).side1);
+    QCOMPARE(copyFocused(), copiedWholeBook(16, 8).side1);
     QVERIFY(x.key(tabs(1)));
-    QCOMPARE(copyFocused(), wholeBook(16, 8).side2);
+    QCOMPARE(copyFocused(), copiedWholeBook(16, 8).side2);
     QVERIFY(x.key(tabs(3))); // past "Выход" and "Разложить по буклетам" back to the field
     QCOMPARE(copyFocused(), u"16    "_s);
     QVERIFY(x.key(tabs(7) << u"space"_s)); // "Разложить по буклетам"
     QVERIFY(x.key(tabs(4)));
-    QCOMPARE(copyFocused(), byBooklets(16, 8).side1);
+    QCOMPARE(copyFocused(), copiedByBooklets(16, 8).side1);
     QVERIFY(x.key(tabs(7) << u"space"_s)); // round to "Очистить"
     QCOMPARE(copyFocused(), emptyField);
 }
@@ -267,7 +247,7 @@ void tst_EndToEnd::clear()
     QVERIFY(x.type(u"16"_s));
     QVERIFY(chooseSize(8));
     QVERIFY(click(byBookletsAt));
-    QCOMPARE(copyMemo(side1At), byBooklets(16, 8).side1);
+    QCOMPARE(copyMemo(side1At), copiedByBooklets(16, 8).side1);
 
     QVERIFY(click(clearAt));
     QCOMPARE(copyFocused(), emptyField);
@@ -309,22 +289,7 @@ void tst_EndToEnd::exit()
 
 void tst_EndToEnd::listings_data()
 {
-    QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QPoint>("button");
-    QTest::addColumn<QString>("side1");
-    QTest::addColumn<QString>("side2");
-
-    QTest::newRow("16 by 8, booklets")
-            << 16 << 8 << byBookletsAt << u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s
-            << u"Буклет 1 : \n2,7,4,5\nБуклет 2 : \n10,15,12,13"_s;
-    QTest::newRow("16 by 8, whole book")
-            << 16 << 8 << wholeBookAt << u"Линия 1 : \n8,1,6,3,16,9,14,11"_s
-            << u"Линия 1 : \n2,7,4,5,10,15,12,13"_s;
-    const Listing booklets = byBooklets(600, 60), book = wholeBook(600, 60);
-    QTest::newRow("600 by 60, booklets")
-            << 600 << 60 << byBookletsAt << booklets.side1 << booklets.side2;
-    QTest::newRow("600 by 60, whole book") << 600 << 60 << wholeBookAt << book.side1 << book.side2;
+    addListingRows();
 }
 
 void tst_EndToEnd::listings()
@@ -364,7 +329,7 @@ void tst_EndToEnd::conversionError()
     QCOMPARE(copyFocused(), emptyField);
     QVERIFY(click(fieldAt) && x.key({ u"Home"_s }) && x.type(u"16"_s));
     QVERIFY(click(byBookletsAt));
-    QCOMPARE(copyMemo(side1At), byBooklets(16, 8).side1);
+    QCOMPARE(copyMemo(side1At), copiedByBooklets(16, 8).side1);
 }
 
 void tst_EndToEnd::closeByWindowManager_data()

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "controlpoints.h"
+#include "copiedlistings.h"
 #include "endtoend.h"
 #include "layoutmodel.h"
 #include "xsession.h"
@@ -32,27 +33,6 @@ const char windowManagerSettings[] =
 
 // A point inside each of the three message labels.
 const QList<QPoint> messageLabelsAt{ { 10, 102 }, { 10, 118 }, { 10, 134 } };
-
-struct Listing
-{
-    QString side1, side2;
-};
-
-// What a list copies: its lines, one after another.
-Listing copied(const LayoutModel::Listing &listing)
-{
-    return { listing.side1.join(u'\n'), listing.side2.join(u'\n') };
-}
-
-Listing byBooklets(int pages, int size)
-{
-    return copied(LayoutModel::byBooklets(pages, size));
-}
-
-Listing wholeBook(int pages, int size)
-{
-    return copied(LayoutModel::wholeBook(pages, size));
-}
 
 QStringList messageLines(const LayoutModel::Messages &messages)
 {
@@ -185,7 +165,9 @@ bool tst_WineEndToEnd::request(const QString &pages, int size, QPoint button) co
 // line breaks on as they are in Windows, a carriage return before each.
 QString tst_WineEndToEnd::copyFocused() const
 {
-    return x.copied([this] { return x.key({ u"ctrl+Home"_s, u"ctrl+shift+End"_s, u"ctrl+c"_s }); })
+    return x.copied([this] {
+                return x.key({ u"ctrl+Home"_s, u"ctrl+shift+End"_s, u"ctrl+c"_s });
+            })
             .remove(u'\r');
 }
 
@@ -235,22 +217,7 @@ bool tst_WineEndToEnd::waitForExit()
 
 void tst_WineEndToEnd::listings_data()
 {
-    QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QPoint>("button");
-    QTest::addColumn<QString>("side1");
-    QTest::addColumn<QString>("side2");
-
-    QTest::newRow("16 by 8, booklets")
-            << 16 << 8 << byBookletsAt << u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s
-            << u"Буклет 1 : \n2,7,4,5\nБуклет 2 : \n10,15,12,13"_s;
-    QTest::newRow("16 by 8, whole book")
-            << 16 << 8 << wholeBookAt << u"Линия 1 : \n8,1,6,3,16,9,14,11"_s
-            << u"Линия 1 : \n2,7,4,5,10,15,12,13"_s;
-    const Listing booklets = byBooklets(600, 60), book = wholeBook(600, 60);
-    QTest::newRow("600 by 60, booklets")
-            << 600 << 60 << byBookletsAt << booklets.side1 << booklets.side2;
-    QTest::newRow("600 by 60, whole book") << 600 << 60 << wholeBookAt << book.side1 << book.side2;
+    addListingRows();
 }
 
 // Both lists exactly as the window lists them, copied line for line; no message beside them.
@@ -291,7 +258,8 @@ void tst_WineEndToEnd::refusals()
     QFETCH(QString, pages);
     QFETCH(int, size);
 
-    const auto expected = LayoutModel::checkMessages(pages, size ? QString::number(size) : QString());
+    const auto expected =
+            LayoutModel::checkMessages(pages, size ? QString::number(size) : QString());
     QVERIFY(expected && !LayoutModel::passes(*expected));
     QVERIFY(request(pages, size, byBookletsAt));
     QCOMPARE(shownMessages(), messageLines(*expected));
@@ -304,11 +272,11 @@ void tst_WineEndToEnd::refusals()
 void tst_WineEndToEnd::outputsReplaced()
 {
     QVERIFY(request(u"16"_s, 8, byBookletsAt));
-    QCOMPARE(copyAt(side1At), byBooklets(16, 8).side1);
+    QCOMPARE(copyAt(side1At), copiedByBooklets(16, 8).side1);
 
     QVERIFY(click(fieldAt) && x.key({ u"Tab"_s, u"Up"_s }) && click(wholeBookAt)); // 16 by 4
-    QCOMPARE(copyAt(side1At), wholeBook(16, 4).side1);
-    QCOMPARE(copyAt(side2At), wholeBook(16, 4).side2);
+    QCOMPARE(copyAt(side1At), copiedWholeBook(16, 4).side1);
+    QCOMPARE(copyAt(side2At), copiedWholeBook(16, 4).side2);
 
     QVERIFY(click(fieldAt) && x.key({ u"Tab"_s, u"Down"_s, u"Down"_s }) && click(byBookletsAt));
     QCOMPARE(shownMessages(),
@@ -318,7 +286,7 @@ void tst_WineEndToEnd::outputsReplaced()
 
     QVERIFY(click(fieldAt) && x.key({ u"Tab"_s, u"Down"_s }) && click(wholeBookAt)); // 16 by 16
     QCOMPARE(shownMessages(), QStringList(3, QString()));
-    QCOMPARE(copyAt(side1At), wholeBook(16, 16).side1);
+    QCOMPARE(copyAt(side1At), copiedWholeBook(16, 16).side1);
 }
 
 void tst_WineEndToEnd::fieldEditing_data()
@@ -327,7 +295,8 @@ void tst_WineEndToEnd::fieldEditing_data()
     QTest::addColumn<QString>("contents");
 
     // A step is text to type, a key in braces, or text to paste after a bar.
-    QTest::newRow("a letter, a minus and a blank refused") << QStringList{ u"1a- 2"_s } << u"12    "_s;
+    QTest::newRow("a letter, a minus and a blank refused")
+            << QStringList{ u"1a- 2"_s } << u"12    "_s;
     QTest::newRow("seventh digit refused") << QStringList{ u"1234567"_s } << u"123456"_s;
     QTest::newRow("typing overwrites")
             << QStringList{ u"123"_s, u"{Home}"_s, u"9"_s } << u"923   "_s;
@@ -387,7 +356,7 @@ void tst_WineEndToEnd::enterAndEscapePressNoButton()
 void tst_WineEndToEnd::clear()
 {
     QVERIFY(request(u"16"_s, 8, byBookletsAt));
-    QCOMPARE(copyAt(side1At), byBooklets(16, 8).side1);
+    QCOMPARE(copyAt(side1At), copiedByBooklets(16, 8).side1);
     QVERIFY(click(clearAt));
     QCOMPARE(copyFocused(), emptyField);
     QVERIFY(listIsEmpty(side1At));
@@ -398,7 +367,7 @@ void tst_WineEndToEnd::clear()
     QVERIFY(click(clearAt));
     QCOMPARE(shownMessages(), QStringList(3, QString()));
     QVERIFY(x.type(u"16"_s) && click(byBookletsAt)); // the size chosen before
-    QCOMPARE(copyAt(side2At), byBooklets(16, 8).side2);
+    QCOMPARE(copyAt(side2At), copiedByBooklets(16, 8).side2);
 }
 
 // Tab from the field round all stops, each shown by what a key pressed there does. A layout
@@ -409,14 +378,14 @@ void tst_WineEndToEnd::tabOrder()
     QVERIFY(chooseSize(8));
     QVERIFY(x.key({ u"Tab"_s, u"space"_s })); // "Разложить всю книгу"
     QVERIFY(x.key(keys(4, u"Tab"_s))); // past "Очистить" into the first list
-    QCOMPARE(copyFocused(), wholeBook(16, 8).side1);
+    QCOMPARE(copyFocused(), copiedWholeBook(16, 8).side1);
     QVERIFY(x.key({ u"Tab"_s }));
-    QCOMPARE(copyFocused(), wholeBook(16, 8).side2);
+    QCOMPARE(copyFocused(), copiedWholeBook(16, 8).side2);
     QVERIFY(x.key(keys(3, u"Tab"_s))); // past "Выход" and "Разложить по буклетам" to the field
     QCOMPARE(copyFocused(), u"16    "_s);
     QVERIFY(x.key(keys(7, u"Tab"_s) << u"space"_s)); // "Разложить по буклетам"
     QVERIFY(x.key(keys(4, u"Tab"_s)));
-    QCOMPARE(copyFocused(), byBooklets(16, 8).side1);
+    QCOMPARE(copyFocused(), copiedByBooklets(16, 8).side1);
     QVERIFY(x.key(keys(7, u"Tab"_s) << u"space"_s)); // round to "Очистить"
     QCOMPARE(copyFocused(), emptyField);
 }
@@ -444,7 +413,7 @@ void tst_WineEndToEnd::conversionError()
     QVERIFY(listIsEmpty(side1At));
     QCOMPARE(shownMessages(), QStringList(3, QString()));
     QVERIFY(click(clearAt) && request(u"16"_s, 0, byBookletsAt));
-    QCOMPARE(copyAt(side1At), byBooklets(16, 8).side1);
+    QCOMPARE(copyAt(side1At), copiedByBooklets(16, 8).side1);
 }
 
 void tst_WineEndToEnd::exit_data()
