@@ -10,27 +10,24 @@ constexpr wchar_t windowFace[] = L"MS Sans Serif";
 constexpr wchar_t scalableFace[] = L"Microsoft Sans Serif";
 constexpr int windowFacePoints = 8;
 
-int CALLBACK noteScalable(const LOGFONTW *, const TEXTMETRICW *, DWORD fontType, LPARAM found)
-{
-    if (fontType & (TRUETYPE_FONTTYPE | DEVICE_FONTTYPE)) {
-        *reinterpret_cast<bool *>(found) = true;
-        return 0;
-    }
-    return 1;
-}
-
 // Windows' "MS Sans Serif" is a face of bitmaps in three sizes, which would cut the captions at
-// the sizes between them: only a scalable face of that name counts.
+// the sizes between them: only a scalable face of that name counts. The face is asked for, not
+// looked up among all installed faces, which costs more than the rest of the window's start.
 bool scales(const wchar_t *face)
 {
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
-    bool found = false;
+    const GdiObject<HFONT> font(CreateFontW(
+            0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
     HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, noteScalable, reinterpret_cast<LPARAM>(&found), 0);
+    const HGDIOBJ previous = SelectObject(screen, font.get());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    wchar_t found[LF_FACESIZE] = {};
+    GetTextFaceW(screen, LF_FACESIZE, found);
+    SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    return found;
+    return lstrcmpiW(found, face) == 0
+            && (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE));
 }
 
 } // namespace
