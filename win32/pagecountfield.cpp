@@ -65,8 +65,13 @@ LRESULT PageCountField::handle(UINT message, WPARAM wParam, LPARAM lParam)
         focusIn(reinterpret_cast<HWND>(wParam));
         break;
     case WM_CHAR:
+    case WM_IME_CHAR:
         typeCharacter(wchar_t(wParam));
         return 0;
+    // What an input method composed comes as characters, one by one, not as the EDIT's own
+    // insertion of the whole text.
+    case WM_IME_COMPOSITION:
+        return DefWindowProcW(edit, message, wParam, lParam);
     case WM_KEYDOWN:
         if (keyDown(wParam))
             return 0;

@@ -434,6 +434,17 @@ TEST_CASE("Enter presses only the focused button, Escape none")
     driver.enter(L"16", L"8");
     driver.pressInLoop(VK_RETURN);
     CHECK(driver.text(side1List).empty());
+    // Nor after the focus passed over a button on its way back.
+    driver.pressInLoop(VK_TAB);
+    driver.pressInLoop(VK_TAB);
+    {
+        HeldKey shift(VK_SHIFT);
+        driver.pressInLoop(VK_TAB);
+        driver.pressInLoop(VK_TAB);
+    }
+    REQUIRE(driver.focusedId() == pageCountField);
+    driver.pressInLoop(VK_RETURN);
+    CHECK(driver.text(side1List).empty());
 
     SetFocus(driver.control(byBookletsButton));
     driver.pressInLoop(VK_ESCAPE);
