@@ -17,9 +17,13 @@ need wine "wine and wine64"
 need wineserver "wine and wine64"
 need Xvfb xvfb
 need openbox openbox
+need flock util-linux
 
 build=$1
 shift
+# The prefix is the build folder's: its tests take turns in it.
+exec 9>"$build/wine.lock"
+flock 9
 WINEPREFIX=$("$root/scripts/wine-prefix.sh" "$build")
 export WINEPREFIX WINEDEBUG=-all
 work=$(mktemp -d)
