@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,106 +111,87 @@ TEST_CASE("a caption is as wide as its text, a message line cuts its text")
     }
 }
 
+// One step of an edit of the page-count field, as Windows delivers it to the field.
+using EditStep = std::function<void(WindowDriver &)>;
+
+EditStep typed(const wchar_t *characters)
+{
+    return [characters](WindowDriver &driver) { driver.type(characters); };
+}
+
+EditStep selected(int start, int end)
+{
+    return [start, end](WindowDriver &driver) { driver.select(start, end); };
+}
+
+EditStep pressed(int key, int heldKey = 0)
+{
+    return [key, heldKey](WindowDriver &driver) {
+        std::optional<HeldKey> held;
+        if (heldKey)
+            held.emplace(heldKey);
+        driver.keyDown(pageCountField, key);
+    };
+}
+
+EditStep sent(UINT message)
+{
+    return [message](WindowDriver &driver) {
+        SendMessageW(driver.control(pageCountField), message, 0, 0);
+    };
+}
+
+EditStep onClipboard(const wchar_t *text)
+{
+    return [text](WindowDriver &driver) { setClipboardText(driver.handle(), text); };
+}
+
 TEST_CASE("the page-count field keeps to its six positions")
 {
     struct Row
     {
         const char *name;
-        void (*edit)(WindowDriver &);
+        std::vector<EditStep> steps;
         const wchar_t *shown;
     };
     const Row rows[] = {
         { "digits overwrite from the cursor",
-          [](WindowDriver &d) {
-              d.type(L"123");
-              d.select(1, 1);
-              d.type(L"9");
-          },
+          { typed(L"123"), selected(1, 1), typed(L"9") },
           L"193   " },
-        { "a letter, a minus and a blank are refused", [](WindowDriver &d) { d.type(L"1a- 2"); },
-          L"12    " },
-        { "a seventh digit is refused", [](WindowDriver &d) { d.type(L"1234567"); }, L"123456" },
+        { "a letter, a minus and a blank are refused", { typed(L"1a- 2") }, L"12    " },
+        { "a seventh digit is refused", { typed(L"1234567") }, L"123456" },
         { "Delete leaves a blank",
-          [](WindowDriver &d) {
-              d.type(L"123");
-              d.select(1, 1);
-              d.keyDown(pageCountField, VK_DELETE);
-          },
+          { typed(L"123"), selected(1, 1), pressed(VK_DELETE) },
           L"1 3   " },
-        { "Backspace leaves a blank",
-          [](WindowDriver &d) {
-              d.type(L"123");
-              d.type(L"\b\b");
-          },
-          L"1     " },
+        { "Backspace leaves a blank", { typed(L"123\b\b") }, L"1     " },
         { "a selection deleted leaves blanks",
-          [](WindowDriver &d) {
-              d.type(L"1234");
-              d.select(1, 3);
-              d.keyDown(pageCountField, VK_DELETE);
-          },
+          { typed(L"1234"), selected(1, 3), pressed(VK_DELETE) },
           L"1  4  " },
-        { "digits from the third position",
-          [](WindowDriver &d) {
-              d.select(2, 2);
-              d.type(L"45");
-          },
-          L"  45  " },
-        { "a paste maps non-digits to blanks",
-          [](WindowDriver &d) {
-              setClipboardText(d.handle(), L"1a2");
-              SendMessageW(d.control(pageCountField), WM_PASTE, 0, 0);
-          },
-          L"1 2   " },
+        { "digits from the third position", { selected(2, 2), typed(L"45") }, L"  45  " },
+        { "a paste maps non-digits to blanks", { onClipboard(L"1a2"), sent(WM_PASTE) }, L"1 2   " },
         { "a paste drops what passes the sixth position",
-          [](WindowDriver &d) {
-              d.select(4, 4);
-              setClipboardText(d.handle(), L"789");
-              SendMessageW(d.control(pageCountField), WM_PASTE, 0, 0);
-          },
+          { selected(4, 4), onClipboard(L"789"), sent(WM_PASTE) },
           L"    78" },
-        { "Ctrl+V pastes by the rules",
-          [](WindowDriver &d) {
-              setClipboardText(d.handle(), L"x5");
-              d.type(L"\x16");
-          },
-          L" 5    " },
+        { "Ctrl+V pastes by the rules", { onClipboard(L"x5"), typed(L"\x16") }, L" 5    " },
         { "Shift+Insert pastes by the rules",
-          [](WindowDriver &d) {
-              setClipboardText(d.handle(), L"4-4");
-              HeldKey shift(VK_SHIFT);
-              d.keyDown(pageCountField, VK_INSERT);
-          },
+          { onClipboard(L"4-4"), pressed(VK_INSERT, VK_SHIFT) },
           L"4 4   " },
-        { "a cut leaves blanks",
-          [](WindowDriver &d) {
-              d.type(L"123");
-              d.select(0, 2);
-              SendMessageW(d.control(pageCountField), WM_CUT, 0, 0);
-          },
-          L"  3   " },
+        { "a cut leaves blanks", { typed(L"123"), selected(0, 2), sent(WM_CUT) }, L"  3   " },
         { "Ctrl+X cuts by the rules",
-          [](WindowDriver &d) {
-              d.type(L"123");
-              d.select(1, 3);
-              d.type(L"\x18");
-          },
+          { typed(L"123"), selected(1, 3), typed(L"\x18") },
           L"1     " },
-        { "undo brings back nothing",
-          [](WindowDriver &d) {
-              d.type(L"12");
-              SendMessageW(d.control(pageCountField), WM_UNDO, 0, 0);
-              d.type(L"\x1a");
-          },
-          L"12    " },
-        { "Enter and Ctrl+Backspace type nothing", [](WindowDriver &d) { d.type(L"12\r\x7f"); },
-          L"12    " },
+        { "Shift+Delete cuts by the rules",
+          { typed(L"123"), selected(0, 1), pressed(VK_DELETE, VK_SHIFT) },
+          L" 23   " },
+        { "undo brings back nothing", { typed(L"12"), sent(WM_UNDO), typed(L"\x1a") }, L"12    " },
+        { "Enter and Ctrl+Backspace type nothing", { typed(L"12\r\x7f") }, L"12    " },
     };
     for (const Row &row : rows) {
         SUBCASE(row.name)
         {
             WindowDriver driver;
-            row.edit(driver);
+            for (const EditStep &step : row.steps)
+                step(driver);
             CHECK(driver.text(pageCountField) == row.shown);
         }
     }
