@@ -12,8 +12,9 @@ cd "$(dirname "$0")"
 
 # What building and running need; the program carries Qt's Russian catalogue and the stand-in face
 # (from fonts-liberation2: on Debian 12 fonts-liberation is an older release under another licence).
+# The build folder configures the tests too: the core's are written with doctest (header-only).
 run_packages=(cmake make g++ python3 qt6-base-dev libgl-dev qt6-translations-l10n
-    fonts-liberation fonts-liberation2)
+    fonts-liberation fonts-liberation2 doctest-dev)
 # What the tests add: a virtual X screen, the tools that drive it, a window manager, the one
 # family of faces the window test runs with a second time, and the accessibility bus with its
 # Python client, through which the tests read what a screen reader gets; a Wayland compositor and

@@ -104,6 +104,7 @@ build_in() {
     git -C "$here" ls-files -z | tar -C "$here" --null -T - -c | tar -C "$1/tmp/source" -x
     {
         chroot "$1" cmake -S /tmp/source -B /tmp/build -DCMAKE_BUILD_TYPE=Release \
+            -DBUILD_TESTING=OFF \
             && chroot "$1" cmake --build /tmp/build --target zelmora \
                 --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
     } >"$1/build.log" 2>&1 || fail "the program did not build: $(tail -n 20 "$1/build.log")"

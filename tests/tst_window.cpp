@@ -21,7 +21,6 @@
 #include <utility>
 #include <stdexcept>
 
-#include "layout/applicationtitle.h"
 #include "platform/faces.h"
 #include "window/errorbox.h"
 #include "errorboxanswer.h"
@@ -85,7 +84,6 @@ private slots:
     void activationRunsOnce();
     void errorBox_data();
     void errorBox();
-    void applicationTitle_data();
     void applicationTitle();
     void icon();
     void accessibility();
@@ -712,21 +710,8 @@ void tst_Window::errorBox()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void tst_Window::applicationTitle_data()
-{
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << u"zelmora"_s << u"zelmora"_s;
-    QTest::newRow("first letter kept") << u"Zelmora"_s << u"Zelmora"_s;
-    QTest::newRow("later letters lowered") << u"ZELMORA"_s << u"Zelmora"_s;
-    QTest::newRow("cut at first full stop") << u"ZelMora.bin.exe"_s << u"Zelmora"_s;
-}
-
 void tst_Window::applicationTitle()
 {
-    QFETCH(QString, fileName);
-    QFETCH(QString, title);
-    QCOMPARE(QString::fromStdString(titleFromFileName(fileName.toStdString())), title);
     QCOMPARE(::applicationTitle(), u"tst_window"_s);
 }
 
