@@ -10,6 +10,7 @@
 #include "win32/announcement.h"
 #include "win32/controls.h"
 #include "win32/errorbox.h"
+#include "win32/liveregions.h"
 #include "win32/widetext.h"
 #include "win32/windowfont.h"
 
@@ -375,9 +376,12 @@ void MainWindow::returnFocusTelling(const std::string &text)
     if (announce(window, text))
         return;
     for (int id : { messageLine1, messageLine2, messageLine3 }) {
+        if (!liveRegionsMarked)
+            markAsLiveRegion(control(id));
         if (GetWindowTextLengthW(control(id)) > 0)
-            NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control(id), OBJID_CLIENT, CHILDID_SELF);
+            tellLiveRegionChanged(control(id));
     }
+    liveRegionsMarked = true;
 }
 
 void MainWindow::clearOutputs()

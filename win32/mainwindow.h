@@ -56,4 +56,5 @@ private:
     PageCountField field;
     bool activated = false;
     HWND lastFocus = nullptr;
+    bool liveRegionsMarked = false;
 };

@@ -506,3 +506,58 @@ TEST_CASE("at a new dpi the window and all it holds grow in proportion")
             sizeof face, &face);
     CHECK(face.lfHeight == -16);
 }
+
+namespace {
+
+std::vector<int> liveRegionChanges;
+
+void CALLBACK noteLiveRegionChange(HWINEVENTHOOK, DWORD, HWND source, LONG, LONG, DWORD, DWORD)
+{
+    liveRegionChanges.push_back(GetDlgCtrlID(source));
+}
+
+bool systemAnnounces()
+{
+    HMODULE automation =
+            LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return automation && GetProcAddress(automation, "UiaRaiseNotificationEvent");
+}
+
+} // namespace
+
+// Wine 8, like Windows before 10 1709, has no announcements.
+TEST_CASE("where the system has no announcements, each message line tells its new text once")
+{
+    if (systemAnnounces()) {
+        MESSAGE("the system announces: the message lines are no live regions here");
+        return;
+    }
+    struct Row
+    {
+        const wchar_t *pageCount;
+        std::vector<int> told;
+    };
+    const Row rows[] = {
+        { L"", { messageLine1 } },
+        { L"9", { messageLine1, messageLine2 } },
+        { L"88", { messageLine3 } },
+        { L"16", {} },
+    };
+    WindowDriver driver;
+    driver.chooseSize(L"8");
+    HWINEVENTHOOK hook =
+            SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                            noteLiveRegionChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    for (const Row &row : rows) {
+        CAPTURE(toUtf8(row.pageCount));
+        driver.click(clearButton);
+        driver.type(row.pageCount);
+        liveRegionChanges.clear();
+        driver.click(byBookletsButton);
+        handleMessagesUntil(driver.handle(),
+                            [&row] { return liveRegionChanges.size() >= row.told.size(); });
+        handlePendingMessages(driver.handle());
+        CHECK(liveRegionChanges == row.told);
+    }
+    UnhookWinEvent(hook);
+}
