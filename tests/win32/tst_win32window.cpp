@@ -89,6 +89,23 @@ TEST_CASE("every control where the description puts it")
     CHECK(list.bottom - list.top == bookletSizeListHeight);
 }
 
+TEST_CASE("the open booklet-size list shows all its entries, without a scroll bar")
+{
+    WindowDriver driver;
+    HWND list = driver.control(bookletSizeList);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(list, &parts);
+    SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+    RECT open;
+    GetClientRect(parts.hwndList, &open);
+    CHECK(SendMessageW(parts.hwndList, LB_GETITEMHEIGHT, 0, 0) == bookletSizeEntryHeight);
+    CHECK(open.bottom >= 15 * bookletSizeEntryHeight);
+    CHECK((GetWindowLongPtrW(parts.hwndList, GWL_STYLE) & WS_VSCROLL) == 0);
+    SendMessageW(list, CB_SHOWDROPDOWN, FALSE, 0);
+    CHECK(SendMessageW(list, CB_GETCURSEL, 0, 0) == CB_ERR);
+}
+
 TEST_CASE("a caption is as wide as its text, a message line cuts its text")
 {
     WindowDriver driver;
