@@ -86,12 +86,11 @@ build() {
 
 # Builds, at the lowest priority and while the steps before them run (whose tests spend much of
 # their time waiting for windows and speech), what later steps take from the cache: the Debian 11
-# root and both static Qts. A step that needs one waits on its lock and then finds it cached; where
-# a build here fails, the step that needs it builds it again and says why. It is stopped with the
-# script.
+# root and the portable program's static Qt (the Windows program needs none). A step that needs one
+# waits on its lock and then finds it cached; where a build here fails, the step that needs it
+# builds it again and says why. It is stopped with the script.
 fill_caches() {
-    setsid nice -n 19 bash -c 'scripts/static-qt.sh linux && scripts/static-qt.sh windows' \
-        >/dev/null 2>&1 &
+    setsid nice -n 19 bash -c 'scripts/static-qt.sh linux' >/dev/null 2>&1 &
     filling=$!
     trap 'kill -- "-$filling" 2>/dev/null || true' EXIT
 }
