@@ -108,17 +108,22 @@ int main(int argc, char **argv)
 {
     // The stand-in sits beside the test's folder; Windows takes a library already loaded under
     // the name the window asks for.
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-    path.erase(path.find_last_of(L'\\') + 1);
-    if (!LoadLibraryW((path + L"..\\uiarecorder\\uiautomationcore.dll").c_str())
-        || !GetProcAddress(GetModuleHandleW(L"uiautomationcore.dll"), "askForTree")) {
-        std::fputs("The recording stand-in for uiautomationcore.dll did not load\n", stderr);
+    std::wstring folder(MAX_PATH, L'\0');
+    folder.resize(GetModuleFileNameW(nullptr, folder.data(), MAX_PATH));
+    folder.erase(folder.find_last_of(L'\\') + 1);
+    const std::wstring standIn = folder + L"..\\uiarecorder\\uiautomationcore.dll";
+    HMODULE loaded = LoadLibraryW(standIn.c_str());
+    wchar_t loadedPath[MAX_PATH] = {};
+    GetModuleFileNameW(loaded, loadedPath, MAX_PATH);
+    if (!loaded || loaded != GetModuleHandleW(L"uiautomationcore.dll")
+        || !GetProcAddress(loaded, "UiaRaiseNotificationEvent")) {
+        std::fprintf(stderr, "The recording stand-in for uiautomationcore.dll did not load: %ls\n",
+                     loadedPath);
         return 1;
     }
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    recordPath = std::wstring(folder) + L"zelmora-uia-record.txt";
+    wchar_t temporary[MAX_PATH];
+    GetTempPathW(MAX_PATH, temporary);
+    recordPath = std::wstring(temporary) + L"zelmora-uia-record.txt";
     _wputenv_s(L"ZELMORA_UIA_RECORD", recordPath.c_str());
     return doctest::Context(argc, argv).run();
 }
