@@ -79,6 +79,11 @@ LRESULT PageCountField::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PASTE:
         paste();
         return 0;
+    // Text put in place of the selection by another program, or by the EDIT's own menu of control
+    // characters, is pasted by the rules.
+    case EM_REPLACESEL:
+        pasteText(reinterpret_cast<const wchar_t *>(lParam));
+        return 0;
     case WM_CUT:
         cut();
         return 0;
@@ -172,8 +177,13 @@ bool PageCountField::keyDown(WPARAM key)
 
 void PageCountField::paste()
 {
+    pasteText(clipboardText(edit));
+}
+
+void PageCountField::pasteText(std::wstring_view text)
+{
     takeSelection();
-    if (!field.paste(toUtf8(clipboardText(edit))))
+    if (!field.paste(toUtf8(text)))
         refuse();
     show();
 }

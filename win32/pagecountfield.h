@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "layout/pagefield.h"
 
@@ -28,6 +29,7 @@ private:
     void typeCharacter(wchar_t character);
     bool keyDown(WPARAM key);
     void paste();
+    void pasteText(std::wstring_view text);
     void cut();
     void eraseSelection();
     void takeSelection();

@@ -158,6 +158,14 @@ EditStep sent(UINT message)
     };
 }
 
+EditStep replacedSelection(const wchar_t *text)
+{
+    return [text](WindowDriver &driver) {
+        SendMessageW(driver.control(pageCountField), EM_REPLACESEL, TRUE,
+                     reinterpret_cast<LPARAM>(text));
+    };
+}
+
 EditStep onClipboard(const wchar_t *text)
 {
     return [text](WindowDriver &driver) { setClipboardText(driver.handle(), text); };
@@ -189,6 +197,9 @@ TEST_CASE("the page-count field keeps to its six positions")
         { "a paste drops what passes the sixth position",
           { selected(4, 4), onClipboard(L"789"), sent(WM_PASTE) },
           L"    78" },
+        { "a replaced selection is pasted by the rules",
+          { typed(L"123"), selected(1, 2), replacedSelection(L"a45") },
+          L"1 45  " },
         { "Ctrl+V pastes by the rules", { onClipboard(L"x5"), typed(L"\x16") }, L" 5    " },
         { "Shift+Insert pastes by the rules",
           { onClipboard(L"4-4"), pressed(VK_INSERT, VK_SHIFT) },
