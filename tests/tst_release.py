@@ -297,6 +297,23 @@ class DebianPackageTest(unittest.TestCase):
         with self.assertRaisesRegex(SystemExit, "no Debian package holds"):
             components.package_of(stray)
 
+    def test_runtime_without_qt(self):
+        # A program built without Qt (the Windows one) holds of others' work the runtime its link
+        # took; its own objects in the build folder are no part of it, and it carries no files.
+        tool("dpkg")
+        build = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, build)
+        link = types.SimpleNamespace(
+            archives=lambda: {f"{self.root}/usr/lib/gcc/x86_64-linux-gnu/10/libgcc.a"},
+            objects={"CMakeFiles/zelmora.dir/win32/main.cpp.obj"})
+        cache = {"CMAKE_CACHEFILE_DIR": build}
+        self.assertEqual(
+            [(part.name, part.licence, part.source_info.rpartition("; ")[2])
+             for part in components.runtime(cache, link)],
+            [("GCC runtime libraries (libstdc++, libgcc)",
+              "GPL-3.0-or-later WITH GCC-exception-3.1", "linked in: libgcc.a")])
+        self.assertEqual(components.carried_files(cache), [])
+
     def test_build_environment(self):
         # The root's packages, as debian11-sysroot.sh lists them, name what the program was built
         # against; the link finds the root through a file it took from there.
