@@ -52,18 +52,8 @@ void announce(QWidget *window, const QString &text)
     QAccessible::updateAccessibility(&event);
 }
 
-// Qt names a drop-down list by its choice on Linux, by its caption only while nothing is chosen.
-bool namesListsByChoice()
+// Before Qt 6.5 the list shows screen readers no chosen entry.
+bool describesChoice()
 {
-    return true;
-}
-
-// Qt tells of a new choice as a change of the whole list, which a screen reader says in full at
-// every Down and Up: its caption, its role and the size. An entry told as focused is said alone.
-// Before Qt 6.5 the list shows screen readers no chosen entry: they read the choice with the list
-// only as its description.
-ChoiceTelling choiceTelling()
-{
-    return runsWithQtFrom(6, 5) ? ChoiceTelling::FocusedEntry
-                                : ChoiceTelling::FocusedEntryAndDescription;
+    return !runsWithQtFrom(6, 5);
 }

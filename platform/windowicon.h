@@ -4,6 +4,5 @@
 #pragma once
 
 // Gives the application's windows the program's icon, and names the desktop entry that task bars
-// show them by, where the system takes these from the program; on Windows the windows show the
-// icon the program file holds.
+// show them by.
 void useProgramIcon();

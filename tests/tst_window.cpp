@@ -754,7 +754,7 @@ void tst_Window::accessibility()
         // What a screen reader says as the focus comes to the list, where the list shows none
         // of its entries as chosen.
         { window.bookletSizeList(), QAccessible::Description,
-          choiceTelling() == ChoiceTelling::FocusedEntryAndDescription ? u"8"_s : QString() },
+          describesChoice() ? u"8"_s : QString() },
         { window.side1List(), QAccessible::Value,
           u"Буклет 1 : \n8,1,6,3\nБуклет 2 : \n16,9,14,11"_s },
     };

@@ -9,8 +9,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/sizing.h"
-
 namespace {
 
 // Moves the window so that its frame, as far as it is known, is centred on its screen.
@@ -53,7 +51,6 @@ private:
 void showCentered(QWidget *window)
 {
     window->winId();
-    keepMaximiseWithoutSizingBorder(window);
     centre(window);
     if (window->windowHandle()->frameMargins().isNull())
         new CentreWhenFramed(window);

@@ -16,53 +16,37 @@ namespace {
 
 QPointer<QObject> toldFocus;
 
-// Whether a new choice is announced, in place of Qt's telling of it. Asked only while a screen
-// reader listens, so that the platform's library for announcements is not loaded for nothing.
-bool choiceAnnounced()
-{
-    return QAccessible::isActive() && choiceTelling() == ChoiceTelling::Announcement
-            && canAnnounce();
-}
-
 // A screen reader takes a cursor that moves in a text not yet told to have the focus as that
 // text's focus, silently, and then passes over the focus itself when it is told. Qt moves the
 // page-count field's cursor before it tells of the focus (when the field is emptied, and as the
 // focus arrives), so that the field was not announced when the focus came back to it: such moves
-// are not told. Nor is a drop-down list's new value where the choice is announced. Every other
-// event goes on to Qt's own bridge to the screen readers, which takes the events while no handler
-// is installed.
+// are not told. Every other event goes on to Qt's own bridge to the screen readers, which takes
+// the events while no handler is installed.
 void tellScreenReaders(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus)
         toldFocus = event->object();
     else if (event->type() == QAccessible::TextCaretMoved && event->object() != toldFocus)
         return;
-    else if (event->type() == QAccessible::ValueChanged
-             && qobject_cast<QComboBox *>(event->object()) && choiceAnnounced())
-        return;
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&tellScreenReaders);
 }
 
-// Where the choice is announced, its entry's text is announced alone. Elsewhere, while the list has
-// the focus, the entry chosen is told as focused, as the entries of an open list are, so that it is
-// read at once, and alone; where the list shows screen readers no chosen entry, the choice is also
-// the list's description, read with the list as the focus comes to it. The entry is told first: a
-// screen reader reads no description of an object it no longer takes as focused.
-void tellChoice(QComboBox *list, int index, ChoiceTelling telling)
+// Qt tells of a new choice as a change of the whole list, which a screen reader says in full at
+// every Down and Up: its caption, its role and the size. So while the list has the focus, the entry
+// chosen is told as focused, as the entries of an open list are, so that it is read at once, and
+// alone; where the list shows screen readers no chosen entry, the choice is also the list's
+// description, read with the list as the focus comes to it. The entry is told first: a screen
+// reader reads no description of an object it no longer takes as focused.
+void tellChoice(QComboBox *list, int index, bool described)
 {
-    if (telling == ChoiceTelling::Announcement) {
-        if (index >= 0 && choiceAnnounced())
-            announce(list->window(), list->itemText(index));
-        return;
-    }
     QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(list)->child(0);
     if (list->hasFocus() && entries && index >= 0 && index < entries->childCount()) {
         QAccessibleEvent focus(entries->child(index), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-    if (telling == ChoiceTelling::FocusedEntryAndDescription)
+    if (described)
         list->setAccessibleDescription(list->itemText(index));
 }
 
@@ -71,18 +55,16 @@ void tellChoice(QComboBox *list, int index, ChoiceTelling telling)
 void nameDropDownListsByCaption()
 {
     static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, [] {
-        if (namesListsByChoice())
-            QAccessible::installFactory(&DropDownListAccessible::create);
-    });
+    std::call_once(factoryInstalled,
+                   [] { QAccessible::installFactory(&DropDownListAccessible::create); });
 }
 
 void supportScreenReaders(QWidget *window)
 {
     QAccessible::installUpdateHandler(&tellScreenReaders);
-    const ChoiceTelling telling = choiceTelling();
+    const bool described = describesChoice();
     for (QComboBox *list : window->findChildren<QComboBox *>()) {
         QObject::connect(list, &QComboBox::currentIndexChanged, list,
-                         [list, telling](int index) { tellChoice(list, index, telling); });
+                         [list, described](int index) { tellChoice(list, index, described); });
     }
 }

@@ -10,6 +10,6 @@ class QWidget;
 // has made of an object, and makes one as the list is filled.
 void nameDropDownListsByCaption();
 
-// Each drop-down list's choice is told as it changes, as the platform needs, and a text's cursor
-// only once the focus in that text has been told.
+// Each drop-down list's choice is told as it changes, as the Qt the program runs with needs, and a
+// text's cursor only once the focus in that text has been told.
 void supportScreenReaders(QWidget *window);
