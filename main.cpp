@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "platform/display.h"
-#include "platform/faces.h"
 #include "window/application.h"
 #include "window/centring.h"
+#include "window/display.h"
+#include "window/faces.h"
 #include "window/mainwindow.h"
 
 int main(int argc, char *argv[])

@@ -2,9 +2,8 @@
 # Copyright (C) 2026 Zelmora developers
 # The one-way rule between the program's folders, run by CTest as
 # cmake -DSOURCE_DIR=<the sources' top folder> -P includerules.cmake: the core (layout/) includes
-# nothing of Qt, either window or the platform, the platform nothing of the window or the plan,
-# the Qt window of the platform only its headers, and the Windows window (win32/) nothing of Qt,
-# the Qt window or the platform. Fails naming every include that breaks it.
+# nothing of Qt or either window, and the Windows window (win32/) nothing of Qt or the Qt window.
+# Fails naming every include that breaks it.
 
 # Every include of the folder's sources, as "file: included" pairs.
 function(includes_of folder result)
@@ -28,28 +27,16 @@ endfunction()
 set(broken)
 includes_of(layout layoutIncludes)
 foreach(entry IN LISTS layoutIncludes)
-    if(entry MATCHES ": (.*/)?(window|win32|platform)/|: ui_")
-        list(APPEND broken "${entry} (the core knows no window and no platform)")
+    if(entry MATCHES ": (.*/)?(window|win32)/|: ui_")
+        list(APPEND broken "${entry} (the core knows no window)")
     endif()
     if(entry MATCHES ": (Q[A-Za-z]+|Qt[A-Za-z]*/.*|q[a-z_]+\\.h)$")
         list(APPEND broken "${entry} (the core is standard C++ alone, without Qt)")
     endif()
 endforeach()
-includes_of(platform platformIncludes)
-foreach(entry IN LISTS platformIncludes)
-    if(entry MATCHES ": (.*/)?(window|layout)/|: ui_")
-        list(APPEND broken "${entry} (the platform knows no window and no plan)")
-    endif()
-endforeach()
-includes_of(window windowIncludes)
-foreach(entry IN LISTS windowIncludes)
-    if(entry MATCHES ": (.*/)?platform/" AND NOT entry MATCHES "\\.h$")
-        list(APPEND broken "${entry} (the window uses the platform through its headers only)")
-    endif()
-endforeach()
 includes_of(win32 win32Includes)
 foreach(entry IN LISTS win32Includes)
-    if(entry MATCHES ": (.*/)?(window|platform)/|: ui_|: (Q[A-Za-z]+|Qt[A-Za-z]*/.*|q[a-z_]+\\.h)$")
+    if(entry MATCHES ": (.*/)?window/|: ui_|: (Q[A-Za-z]+|Qt[A-Za-z]*/.*|q[a-z_]+\\.h)$")
         list(APPEND broken "${entry} (the Windows window is built on Windows' controls alone)")
     endif()
 endforeach()
@@ -58,4 +45,4 @@ if(broken)
     list(JOIN broken "\n  " lines)
     message(FATAL_ERROR "Includes against the one-way rule:\n  ${lines}")
 endif()
-message(STATUS "layout, window, win32 and platform include one way")
+message(STATUS "layout, window and win32 include one way")

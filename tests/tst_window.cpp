@@ -21,8 +21,8 @@
 #include <utility>
 #include <stdexcept>
 
-#include "platform/faces.h"
 #include "window/errorbox.h"
+#include "window/faces.h"
 #include "errorboxanswer.h"
 #include "layoutmodel.h"
 #include "windowfixture.h"

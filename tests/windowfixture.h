@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "platform/accessibilitybridge.h"
+#include "window/accessibilitybridge.h"
 #include "window/application.h"
 #include "window/centring.h"
 #include "window/mainwindow.h"

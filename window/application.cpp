@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include "platform/faces.h"
-#include "platform/windowicon.h"
+#include "window/faces.h"
+#include "window/windowicon.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,12 +6,12 @@
 #include <QTextCursor>
 
 #include "layout/messages.h"
-#include "platform/accessibilitybridge.h"
-#include "platform/faces.h"
+#include "window/accessibilitybridge.h"
 #include "window/autosize.h"
 #include "window/coretext.h"
 #include "window/droplists.h"
 #include "window/errorbox.h"
+#include "window/faces.h"
 #include "window/firstactivation.h"
 #include "window/frames.h"
 #include "window/screenreaders.h"

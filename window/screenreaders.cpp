@@ -9,7 +9,7 @@
 
 #include <mutex>
 
-#include "platform/accessibilitybridge.h"
+#include "window/accessibilitybridge.h"
 #include "window/droplistaccessible.h"
 
 namespace {

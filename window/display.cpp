@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Zelmora developers
 // Where the window is shown, on Linux: on an X display where one answers, even in a Wayland session
 // (which serves X programs through Xwayland), otherwise on Wayland; QT_QPA_PLATFORM as given.
-#include "platform/display.h"
+#include "window/display.h"
 
 #include <QDir>
 #include <QList>

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Zelmora developers
 // What Qt's bridge to the screen readers of X11 and Wayland (AT-SPI) passes on. The package built
 // against one Qt runs with a newer one too: the Qt it runs with decides.
-#include "platform/accessibilitybridge.h"
+#include "window/accessibilitybridge.h"
 
 #include <QAccessible>
 #include <QVersionNumber>

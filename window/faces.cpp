@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Zelmora developers
 // The window's face and its stand-in where that face is not installed.
-#include "platform/faces.h"
+#include "window/faces.h"
 
 #include <QEvent>
 #include <QFile>

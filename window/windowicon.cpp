@@ -2,13 +2,13 @@
 // Copyright (C) 2026 Zelmora developers
 // The icon the program's windows show, on Linux: the one compiled into the program, and the desktop
 // entry's.
-#include "platform/windowicon.h"
+#include "window/windowicon.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
-#include "platform/programicon.xpm"
+#include "window/programicon.xpm"
 
 void useProgramIcon()
 {
