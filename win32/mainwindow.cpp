@@ -18,9 +18,8 @@ namespace {
 
 constexpr wchar_t className[] = L"ZelmoraMainWindow";
 // A fixed border, with the system menu and the minimise, maximise and close boxes: maximising
-// enlarges only the silver area around the controls.
-// The window paints its silver under its children too: the frame around the lists draws only its
-// edge.
+// enlarges only the silver area around the controls. The window paints its silver under its
+// children too, since the frame around the lists draws only its edge.
 constexpr DWORD windowStyle =
         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 constexpr COLORREF silver = RGB(192, 192, 192);
@@ -101,10 +100,10 @@ int captionWidth(HWND control, HFONT font)
 std::wstring joinedLines(const std::vector<std::string> &lines)
 {
     std::wstring text;
-    for (const std::string &line : lines) {
-        if (!text.empty())
+    for (size_t index = 0; index < lines.size(); ++index) {
+        if (index > 0)
             text += L"\r\n";
-        text += toWide(line);
+        text += toWide(lines[index]);
     }
     return text;
 }
@@ -142,11 +141,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_ACTIVATE:
-        if (!HIWORD(wParam))
-            onActivate(LOWORD(wParam) != WA_INACTIVE);
+        onActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
         return 0;
     case WM_SETFOCUS:
-        SetFocus(lastFocus ? lastFocus : control(pageCountField));
+        onFocus(reinterpret_cast<HWND>(wParam));
         return 0;
     case WM_NEXTDLGCTL:
         if (!lParam)
@@ -217,22 +215,37 @@ void MainWindow::onCommand(int id, int notification)
     }
 }
 
-// The first activation gives the page-count field the focus; later ones give it back to the
-// control that had it when the window was left.
-void MainWindow::onActivate(bool active)
+// The window keeps the control that had the focus as it is left, and gives the focus back to it
+// as it becomes active again, once it is no longer minimised.
+void MainWindow::onActivate(bool active, bool minimised)
 {
     if (!active) {
         HWND focus = GetFocus();
         if (focus && IsChild(window, focus))
             lastFocus = focus;
-        return;
+    } else if (!minimised) {
+        giveFocusBack();
     }
+}
+
+// The window itself takes the focus only to hand it on: back to the control it came from, where
+// the window manager moved it from a control to the window.
+void MainWindow::onFocus(HWND previous)
+{
+    if (previous && IsChild(window, previous))
+        lastFocus = previous;
+    giveFocusBack();
+}
+
+// The first time, the page-count field has the focus, whether the window is told of its
+// activation or of its focus first.
+void MainWindow::giveFocusBack()
+{
     if (!activated) {
         activated = true;
-        SetFocus(control(pageCountField));
-    } else if (lastFocus) {
-        SetFocus(lastFocus);
+        lastFocus = control(pageCountField);
     }
+    SetFocus(lastFocus);
 }
 
 // The lists pass Tab on as a dialog's controls do: the focus goes to the next control in the Tab

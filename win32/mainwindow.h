@@ -29,7 +29,9 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onCommand(int id, int notification);
-    void onActivate(bool active);
+    void onActivate(bool active, bool minimised);
+    void onFocus(HWND previous);
+    void giveFocusBack();
     void moveFocus(bool backwards);
     LRESULT onColorStatic(HDC context, HWND control);
     void onDpiChanged(int dpi, const RECT &suggested);

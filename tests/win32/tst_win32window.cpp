@@ -483,6 +483,18 @@ TEST_CASE("switching away and back leaves the focus where it was")
     DestroyWindow(other);
 }
 
+TEST_CASE("minimising and restoring leaves the focus where it was")
+{
+    WindowDriver driver;
+    SetFocus(driver.control(exitButton));
+    ShowWindow(driver.handle(), SW_MINIMIZE);
+    REQUIRE(handleMessagesUntil(driver.handle(), [&driver] { return IsIconic(driver.handle()); }));
+    ShowWindow(driver.handle(), SW_RESTORE);
+    SetForegroundWindow(driver.handle());
+    CHECK(handleMessagesUntil(driver.handle(),
+                              [&driver] { return driver.focusedId() == exitButton; }));
+}
+
 TEST_CASE("exit, the close box and Alt+F4 end the program")
 {
     for (int way = 0; way < 2; ++way) {
