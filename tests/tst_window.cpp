@@ -211,8 +211,7 @@ void tst_Window::windowSettings()
 void tst_Window::standInFace()
 {
     const QStringList faces{ u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s };
-    // Any other installed face that scales is taken as it is asked for (on the offscreen platform
-    // under Wine no face is installed but the one the program carries).
+    // Any other installed face that scales is taken as it is asked for.
     const QStringList installedFaces = QFontDatabase::families();
     const auto other = std::find_if(installedFaces.begin(), installedFaces.end(), [&](auto family) {
         return !faces.contains(family) && QFontDatabase::isSmoothlyScalable(family);
@@ -717,9 +716,6 @@ void tst_Window::applicationTitle()
 
 void tst_Window::icon()
 {
-#ifdef Q_OS_WIN
-    QSKIP("On Windows the window shows the program file's icon: the end-to-end test looks at it");
-#endif
     WindowFixture window;
     QVERIFY(window.ok);
     const QIcon icon = window->windowIcon();
