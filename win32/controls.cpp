@@ -9,7 +9,9 @@ constexpr DWORD child = WS_CHILD | WS_VISIBLE;
 // Labels never wrap: a text wider than its label is cut at the label's right edge.
 constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
 constexpr DWORD button = child | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD sideList = child | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL;
+// The lists may be edited: Enter starts a new line there, as in any text editor.
+constexpr DWORD sideList =
+        child | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 // The frame's children are placed in the window, offset by the frame's own place.
 constexpr int frameLeft = 232, frameTop = 8;
 

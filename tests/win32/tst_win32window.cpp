@@ -439,7 +439,7 @@ TEST_CASE("Tab goes round the controls, each named by its caption")
     CHECK(start == end);
 }
 
-TEST_CASE("Enter presses only the focused button, Escape none")
+TEST_CASE("Enter presses only the focused button and breaks a list's line, Escape nothing")
 {
     WindowDriver driver;
     driver.enter(L"16", L"8");
@@ -466,6 +466,10 @@ TEST_CASE("Enter presses only the focused button, Escape none")
     SetFocus(driver.control(side1List));
     driver.pressInLoop(VK_ESCAPE);
     CHECK(IsWindow(driver.handle()));
+    // In a list, Enter starts a new line, as the user edits it.
+    const size_t lines = driver.text(side1List).size();
+    driver.pressInLoop(VK_RETURN);
+    CHECK(driver.text(side1List).size() == lines + 2);
 }
 
 TEST_CASE("switching away and back leaves the focus where it was")
