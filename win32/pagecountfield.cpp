@@ -82,8 +82,17 @@ LRESULT PageCountField::handle(UINT message, WPARAM wParam, LPARAM lParam)
     // Text put in place of the selection by another program, or by the EDIT's own menu of control
     // characters, is pasted by the rules.
     case EM_REPLACESEL:
-        pasteText(reinterpret_cast<const wchar_t *>(lParam));
+        if (lParam)
+            pasteText(reinterpret_cast<const wchar_t *>(lParam));
         return 0;
+    // A text given to the control by another program, as UI Automation sets an edit's value,
+    // becomes the positions by the rules, so that the field holds what it shows.
+    case WM_SETTEXT:
+        if (showing)
+            break;
+        field.setPositions(lParam ? toUtf8(reinterpret_cast<const wchar_t *>(lParam)) : "");
+        show();
+        return TRUE;
     case WM_CUT:
         cut();
         return 0;
@@ -220,7 +229,9 @@ void PageCountField::takeSelection()
 
 void PageCountField::show()
 {
+    showing = true;
     SetWindowTextW(edit, toWide(field.positions()).c_str());
+    showing = false;
     const int start = field.selectionStart();
     const int length = field.selectionLength();
     if (length == 0) {

@@ -38,4 +38,6 @@ private:
 
     PageField field;
     HWND edit = nullptr;
+    // While the field shows its positions: the text it gives the EDIT is not another program's.
+    bool showing = false;
 };

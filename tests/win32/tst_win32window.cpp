@@ -166,6 +166,14 @@ EditStep replacedSelection(const wchar_t *text)
     };
 }
 
+EditStep setByAnotherProgram(const wchar_t *text)
+{
+    return [text](WindowDriver &driver) {
+        SendMessageW(driver.control(pageCountField), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(text));
+    };
+}
+
 EditStep onClipboard(const wchar_t *text)
 {
     return [text](WindowDriver &driver) { setClipboardText(driver.handle(), text); };
@@ -200,6 +208,12 @@ TEST_CASE("the page-count field keeps to its six positions")
         { "a replaced selection is pasted by the rules",
           { typed(L"123"), selected(1, 2), replacedSelection(L"a45") },
           L"1 45  " },
+        { "a replacement without a text changes nothing",
+          { typed(L"12"), replacedSelection(nullptr) },
+          L"12    " },
+        { "a text set by another program is held to the rules",
+          { typed(L"9"), setByAnotherProgram(L"1a6789") },
+          L"1 6789" },
         { "Ctrl+V pastes by the rules", { onClipboard(L"x5"), typed(L"\x16") }, L" 5    " },
         { "Shift+Insert pastes by the rules",
           { onClipboard(L"4-4"), pressed(VK_INSERT, VK_SHIFT) },
@@ -223,6 +237,15 @@ TEST_CASE("the page-count field keeps to its six positions")
             CHECK(driver.text(pageCountField) == row.shown);
         }
     }
+}
+
+TEST_CASE("a text set by another program is what a command reads")
+{
+    WindowDriver driver;
+    setByAnotherProgram(L"16")(driver);
+    driver.chooseSize(L"8");
+    driver.click(byBookletsButton);
+    CHECK(!driver.text(side1List).empty());
 }
 
 TEST_CASE("a cut puts the digits on the clipboard")
