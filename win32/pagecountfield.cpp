@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <cwchar>
+
 #include "win32/widetext.h"
 
 namespace {
@@ -24,9 +26,11 @@ std::wstring clipboardText(HWND owner)
     std::wstring text;
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
         return text;
+    // Another program's clipboard text may lack its closing null: it is read only as far as the
+    // block it lies in goes.
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto *characters = static_cast<const wchar_t *>(GlobalLock(data))) {
-            text = characters;
+            text.assign(characters, wcsnlen(characters, GlobalSize(data) / sizeof(wchar_t)));
             GlobalUnlock(data);
         }
     }
