@@ -90,7 +90,7 @@ build() {
 # waits on its lock and then finds it cached; where a build here fails, the step that needs it
 # builds it again and says why. It is stopped with the script.
 fill_caches() {
-    setsid nice -n 19 bash -c 'scripts/static-qt.sh linux' >/dev/null 2>&1 &
+    setsid nice -n 19 scripts/static-qt.sh >/dev/null 2>&1 &
     filling=$!
     trap 'kill -- "-$filling" 2>/dev/null || true' EXIT
 }

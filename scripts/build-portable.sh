@@ -22,7 +22,7 @@ need objdump binutils
 # The program is built with clang 16 against the Debian 11 root the static Qt was built against,
 # so that it needs no newer C library than 2.31.
 sysroot=$(scripts/debian11-sysroot.sh | tail -n 1)
-qt=$(scripts/static-qt.sh linux | tail -n 1)
+qt=$(scripts/static-qt.sh | tail -n 1)
 # The program needs of the system only what every X11 desktop has: the C library, libX11,
 # libX11-xcb and libxcb. libxkbcommon, the xcb utility libraries and libxcb's extensions are linked
 # in (not every desktop installs them): the root holds them as static archives only. libxcb-image
