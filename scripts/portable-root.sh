@@ -198,6 +198,9 @@ started=$SECONDS
         install-nodist_dbusarchincludeHEADERS DESTDIR="$root" &&
     make install-pkgconfigDATA install-cmakeconfigDATA DESTDIR="$root"
 ) >dbus.log 2>&1 || { tail -n 30 dbus.log >&2; fail "dbus did not build"; }
+# Its description asks for DBUS_STATIC_BUILD, which on Linux changes no declaration, and which
+# D-Bus's CMake package would hand Qt as the malformed definition "-DDBUS_STATIC_BUILD".
+sed -i 's/ *-DDBUS_STATIC_BUILD//' "$root/usr/lib/pkgconfig/dbus-1.pc"
 note_source dbus "$(source_dir dbus)/debian/copyright"
 
 # AT-SPI: Qt's bridge to screen readers reads its constants, a header of its own, and links none
