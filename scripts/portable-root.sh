@@ -10,9 +10,10 @@
 # the xcb utility libraries Qt names, which are small and whose sources Debian's archive does not
 # serve here, as Debian built them (its static archives, with the four GNU C library entry points
 # they call given in scripts/glibc-entry-points.c); X's protocol headers, xcb's protocol
-# descriptions and AT-SPI's constants (the one header of AT-SPI Qt reads) from Debian's packages.
-# No libX11: Qt's X11 platform does without it. The source or package, version, licence and files
-# of each are in the root's folder zelmora-components, beside musl's and LLVM's.
+# descriptions, AT-SPI's constants (the one header of AT-SPI Qt reads) and libX11's cursor font
+# names from Debian's packages. No libX11 itself: Qt's X11 platform does without it. The source or
+# package, version, licence and files of each are in the root's folder zelmora-components, beside
+# musl's and LLVM's.
 # The cache lives beside the static Qt's (ZELMORA_CACHE, by default ~/.cache/zelmora) under a key
 # made of the musl root's, the versions and these scripts; under a lock, a root is made in a
 # temporary folder and moved in only when complete. About 5 minutes on two idle cores.
@@ -35,6 +36,9 @@ llvm=/usr/lib/llvm-16/bin
 # Debian's packages taken as they are, in the order they go in; then the sources, in the order they
 # are built, each after those it needs.
 packages=(x11proto-dev xcb-proto python3-xcbgen libxau-dev libatspi2.0-dev)
+# Qt's X11 platform names the core cursor font's cursors by libX11's header of them, the one part
+# of libX11 it takes.
+cursor_font=libx11-dev
 after_libxcb=(libxcb-util-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-render-util0-dev
     libxcb-icccm4-dev)
 sources=(libxcb libxkbcommon dbus)
@@ -47,14 +51,14 @@ for source in "${sources[@]}"; do
         | sort -V | tail -n 1)
     [ -n "${version[$source]}" ] || fail "no $source source is known to apt"
 done
-for package in "${packages[@]}" "${after_libxcb[@]}"; do
+for package in "${packages[@]}" "$cursor_font" "${after_libxcb[@]}"; do
     version[$package]=$(apt-cache policy "$package" | sed -n 's/^ *Candidate: //p' \
         | grep -vx '(none)' || true)
     [ -n "${version[$package]}" ] || fail "apt knows no $package package"
 done
 key=$({
     echo "$musl_root"
-    for name in "${sources[@]}" "${packages[@]}" "${after_libxcb[@]}"; do
+    for name in "${sources[@]}" "${packages[@]}" "$cursor_font" "${after_libxcb[@]}"; do
         echo "$name ${version[$name]}"
     done
     cat "$here/scripts/portable-root.sh" "$here/scripts/root-components.sh" \
@@ -78,13 +82,13 @@ trap 'rm -rf "$work"' EXIT
 root=$work/root
 cp -a "$musl_root" "$root"
 cd "$work"
-say "fetching ${sources[*]} ${packages[*]} ${after_libxcb[*]}"
+say "fetching ${sources[*]} ${packages[*]} $cursor_font ${after_libxcb[*]}"
 for source in "${sources[@]}"; do
     apt-get source --only-source "$source=${version[$source]}" >>source.log 2>&1 \
         || { tail -n 30 source.log >&2; exit 1; }
 done
 mkdir debs
-for package in "${packages[@]}" "${after_libxcb[@]}"; do
+for package in "${packages[@]}" "$cursor_font" "${after_libxcb[@]}"; do
     (cd debs && apt-get download "$package=${version[$package]}") >>source.log 2>&1 \
         || { tail -n 30 source.log >&2; exit 1; }
 done
@@ -140,6 +144,11 @@ put_packages() {
 }
 
 put_packages "${packages[@]}"
+deb=$(find debs -name "${cursor_font}_*.deb")
+dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$root" ./usr/include/X11/cursorfont.h \
+    "./usr/share/doc/$cursor_font/copyright"
+note_component "$root" "$cursor_font" "$(dpkg-deb -f "$deb" Source | cut -d' ' -f1)" \
+    "${version[$cursor_font]}" "$root/usr/share/doc/$cursor_font/copyright"
 # Debian's libXau and xcb utility libraries call the GNU C library's checked printf functions and
 # its stat entry point: a library of their own gives these.
 "${cc[@]}" "${flags[@]}" -c "$here/scripts/glibc-entry-points.c" -o glibc-entry-points.o
