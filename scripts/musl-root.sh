@@ -89,6 +89,9 @@ say "fetched and unpacked in $((SECONDS - started)) s"
 # Static runtimes for static position-independent programs: every object is position-independent,
 # each function and datum in a section of its own, the build folder's name kept out of them.
 # compiler-rt's builtins stand in for libgcc. Only the libraries are built: no tests, no docs.
+# Checks for functions of the C library link nothing here (the libraries are not there yet), so
+# the one whose answer differs on musl is given: musl has no __cxa_thread_atexit_impl, and
+# libc++abi then runs thread_local destructors itself.
 flags="-ffunction-sections -fdata-sections -ffile-prefix-map=$work=."
 cmake -S "$source_dir/runtimes" -B build -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=x86_64 -DCMAKE_SYSROOT="$root" \
@@ -102,7 +105,8 @@ cmake -S "$source_dir/runtimes" -B build -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel 
     -DLLVM_INCLUDE_DOCS=OFF -DLIBUNWIND_ENABLE_SHARED=OFF -DLIBUNWIND_USE_COMPILER_RT=ON \
     -DLIBUNWIND_ENABLE_ASSERTIONS=OFF -DLIBUNWIND_INCLUDE_TESTS=OFF -DLIBUNWIND_INCLUDE_DOCS=OFF \
     -DLIBCXXABI_ENABLE_SHARED=OFF -DLIBCXXABI_USE_LLVM_UNWINDER=ON -DLIBCXXABI_USE_COMPILER_RT=ON \
-    -DLIBCXXABI_ENABLE_ASSERTIONS=OFF -DLIBCXXABI_INCLUDE_TESTS=OFF -DLIBCXX_ENABLE_SHARED=OFF \
+    -DLIBCXXABI_ENABLE_ASSERTIONS=OFF -DLIBCXXABI_INCLUDE_TESTS=OFF \
+    -DLIBCXXABI_HAS_CXA_THREAD_ATEXIT_IMPL=OFF -DLIBCXX_ENABLE_SHARED=OFF \
     -DLIBCXX_HAS_MUSL_LIBC=ON -DLIBCXX_CXX_ABI=libcxxabi -DLIBCXX_ENABLE_STATIC_ABI_LIBRARY=ON \
     -DLIBCXX_USE_COMPILER_RT=ON -DLIBCXX_INCLUDE_TESTS=OFF -DLIBCXX_INCLUDE_BENCHMARKS=OFF \
     -DLIBCXX_INCLUDE_DOCS=OFF \
