@@ -32,10 +32,9 @@ package_packages=(dpkg-dev lintian appstream desktop-file-utils file librsvg2-bi
 # The compiler and linker of the Windows and the portable program: clang 16, lld 16 and LLVM 16's
 # tools (ar, nm, dlltool).
 clang_packages=(clang-16 lld-16 llvm-16)
-# What makes Debian roots from Debian's archive, for building the portable program against Debian
-# 11 and for the test on other systems: mmdebstrap (gpg checks the archive's keys for it; uidmap
-# for a user other than root; the rest are its Recommends: names of Debian's releases, the
-# architecture check, fakechroot for its other modes).
+# What makes Debian roots from Debian's archive, for the test on other systems: mmdebstrap (gpg
+# checks the archive's keys for it; uidmap for a user other than root; the rest are its Recommends:
+# names of Debian's releases, the architecture check, fakechroot for its other modes).
 root_packages=(mmdebstrap gpg uidmap libdistro-info-perl arch-test fakechroot)
 # What the Windows cross-build and its tests under Wine add: MinGW-w64's runtime, C++ library and
 # resource compiler (through its GCC), Ninja, which CMake drives that build with, doctest's header,
@@ -43,14 +42,14 @@ root_packages=(mmdebstrap gpg uidmap libdistro-info-perl arch-test fakechroot)
 # prefix is given (only a Recommends of Wine's library).
 windows_packages=("${clang_packages[@]}" g++-mingw-w64-x86-64-posix ninja-build doctest-dev nsis
     wine wine64 fonts-wine)
-# What the static Qt for Linux, the static libxkbcommon (meson, bison, flex) and the program are
-# built with, against a Debian 11 root; the musl root's C library, Linux headers and compiler-rt
-# builtins, and what builds its libraries (CMake, Python for LLVM's and libxcb's generators, make);
-# the archive's compressor, and what its test reads the program with (binutils) and hides the
-# system's libraries with (util-linux's unshare).
-portable_packages=("${clang_packages[@]}" "${root_packages[@]}" ninja-build dpkg-dev patch
-    pkg-config meson bison flex musl-dev linux-libc-dev libclang-rt-16-dev cmake python3 make
-    xz-utils binutils util-linux)
+# What the portable program, its static Qt and the libraries of the root they are built against
+# are built with: musl's C library, Linux's headers and compiler-rt's builtins; CMake, meson,
+# bison and flex (libxkbcommon), make, Python (LLVM's and libxcb's generators); the archive's
+# compressor, and what its test reads the program with (binutils), makes its empty root with
+# (util-linux's unshare) and copies its lists with (xclip).
+portable_packages=("${clang_packages[@]}" ninja-build dpkg-dev patch pkg-config meson bison flex
+    musl-dev linux-libc-dev libclang-rt-16-dev cmake python3 make xz-utils binutils util-linux
+    xclip)
 # What the test on other systems adds: the roots it makes, and the tree's files for the program
 # it builds in one.
 systems_packages=("${root_packages[@]}" git)
@@ -85,8 +84,8 @@ build() {
 }
 
 # Builds, at the lowest priority and while the steps before them run (whose tests spend much of
-# their time waiting for windows and speech), what later steps take from the cache: the Debian 11
-# root and the portable program's static Qt (the Windows program needs none). A step that needs one
+# their time waiting for windows and speech), what later steps take from the cache: the musl root,
+# the portable program's libraries and the static Qt built against them. A step that needs one
 # waits on its lock and then finds it cached; where a build here fails, the step that needs it
 # builds it again and says why. It is stopped with the script.
 fill_caches() {

@@ -23,13 +23,19 @@ cmake --build build-bench --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
 archive=$(scripts/build-portable.sh | tail -n 1)
 portable=${archive%.tar.xz}/bin/zelmora
 
-# The program on the system's Qt is judged to be within 5 % of the floor, the portable one to need
-# at most half its CPU time and 60 % of its memory.
+# The program on the system's Qt is judged to be within 5 % of the floor, the portable one (a
+# static executable, which the loader does no work for) to need at most 35 % of its CPU time and
+# 45 % of its memory.
 build-bench/bench/bench_startup build-bench/bench/bench_floor \
-    build-bench/zelmora 1.05 1.05 "$portable" 0.5 0.6 --runs "${RUNS:-31}"
+    build-bench/zelmora 1.05 1.05 "$portable" 0.35 0.45 --runs "${RUNS:-31}"
 echo
-stat -c %s "$portable" | awk '{
-    printf "portable program, stripped: %d bytes (%.2f MB)  target <= 10.5 MB %s\n", $1, $1 / 1e6,
-        $1 <= 10.5e6 ? "met" : "MISSED" }'
+# size FILE WHAT LIMIT-IN-MB
+size() {
+    stat -c %s "$1" | awk -v what="$2" -v limit="$3" '{
+        printf "%s: %d bytes (%.2f MB)  target <= %s MB %s\n", what, $1, $1 / 1e6, limit,
+            $1 <= limit * 1e6 ? "met" : "MISSED" }'
+}
+size "$portable" "portable program, stripped" 10.5
+size "$archive" "portable archive" 3.5
 echo
 build-bench/bench/bench_commands

@@ -3,8 +3,8 @@
 # Copyright (C) 2026 Zelmora developers
 #
 # static-qt.sh: builds the static, trimmed Qt the portable Linux program is built against, from
-# Debian's own qt6-base source with clang 16 and lld 16, against the Debian 11 root that
-# debian11-sysroot.sh makes (so that the program runs on systems with glibc 2.31), or takes it from
+# Debian's own qt6-base source with clang 16 and lld 16 for musl, against the root that
+# portable-root.sh makes (so that the program needs no library of the system's), or takes it from
 # its cache, and prints the Qt folder as the last line of its output. Debian's source gets the
 # changes in scripts/qt-patches first: each says what it drops and why.
 # The cache lives outside the clone (ZELMORA_CACHE, by default ~/.cache/zelmora) under a key made of
@@ -14,7 +14,7 @@
 # removed; a build happens in a temporary folder beside its final place and is moved in only when
 # complete; its build tree is deleted after the install.
 # Needs: dpkg-dev, ninja-build, patch, pkg-config, qt6-base-dev (the host tools), clang-16, lld-16,
-# llvm-16, what debian11-sysroot.sh needs; only to build, a deb-src entry for qt6-base, which
+# llvm-16, what portable-root.sh needs; only to build, a deb-src entry for qt6-base, which
 # scripts/qt-source.sh adds where apt has none.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,20 +25,20 @@ compiler=/usr/lib/llvm-16/bin/clang++
 [ -x "$compiler" ] || fail "clang 16 is missing (install clang-16, lld-16 and llvm-16)"
 [ -x /usr/lib/llvm-16/bin/ld.lld ] || fail "lld 16 is missing (install lld-16)"
 need pkg-config pkg-config
-sysroot=$("$here/scripts/debian11-sysroot.sh" | tail -n 1)
-toolchain=linux-sysroot.cmake
+sysroot=$("$here/scripts/portable-root.sh" | tail -n 1)
+toolchain=linux-musl.cmake
 toolchain_preamble="set(ZELMORA_SYSROOT $sysroot)"
 # No OpenGL, network, SQL, XML, printing, concurrency or tablets; Qt's own copies of zlib,
 # FreeType, libpng and PCRE2; Debian's Qt 6.4 tools (moc, rcc, uic) instead of building them. X11
-# only, its font files found by the program itself (no fontconfig), D-Bus loaded at run time for
-# screen readers; none of Linux's other screens, input stacks or GTK.
+# through libxcb alone (no Xlib), its font files found by the program itself (no fontconfig),
+# D-Bus linked in for screen readers; none of Linux's other screens, input stacks or GTK.
 options=(-static -release -optimize-size -nomake examples -nomake tests -qt-host-path /usr
     -no-opengl -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
     -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan -no-zstd -no-icu -qt-zlib
     -no-pcre -no-libjpeg
-    -xplatform linux-clang -xcb -no-fontconfig -dbus-runtime -no-glib -no-gtk -no-libudev
-    -no-evdev -no-libinput -no-mtdev -no-tslib -no-feature-linuxfb -no-feature-vnc -no-eglfs
-    -no-kms -no-gbm -no-directfb -no-feature-xcb-sm -qt-freetype -qt-libpng -qt-pcre)
+    -xplatform linux-clang -xcb -no-feature-xlib -no-fontconfig -dbus-linked -no-glib -no-gtk
+    -no-libudev -no-evdev -no-libinput -no-mtdev -no-tslib -no-feature-linuxfb -no-feature-vnc
+    -no-eglfs -no-kms -no-gbm -no-directfb -no-feature-xcb-sm -qt-freetype -qt-libpng -qt-pcre)
 need apt-get apt
 need dpkg-source dpkg-dev
 need ninja ninja-build
@@ -79,7 +79,7 @@ rm -rf "$cache"/qt-build-linux.* "$final"
 
 work=$(mktemp -d "$cache/qt-build-linux.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-say "building Qt $source_version in $work (about 9 minutes on two idle cores)"
+say "building Qt $source_version in $work (about 20 minutes on two idle cores)"
 "$here/scripts/qt-source.sh"
 cd "$work"
 apt-get source --only-source qt6-base="$source_version" >source.log 2>&1 \
@@ -103,8 +103,9 @@ cd build
 "../$source_dir/configure" -prefix "$final" "${options[@]}" -- "${cmake_options[@]}" \
     >../configure.log 2>&1 || { tail -n 50 ../configure.log >&2; exit 1; }
 say "configured; building"
+# Where a step fails, what it said, less the compiler's lists of its predefined macros.
 cmake --build . --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >../build.log 2>&1 \
-    || { tail -n 50 ../build.log >&2; exit 1; }
+    || { sed -n '/^FAILED:/,$p' ../build.log | grep -v '^#define' | head -n 60 >&2; exit 1; }
 DESTDIR=$work/stage cmake --install . >../install.log 2>&1 \
     || { tail -n 50 ../install.log >&2; exit 1; }
 cp config.summary "$work/stage$final/config.summary"

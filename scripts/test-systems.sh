@@ -8,12 +8,9 @@
 #   window, and tests/tst_screenreader.py hears it under Debian 13's Orca; then the program built
 #   there from this tree's files, against Debian 13's Qt and so with Qt's own announcements, is
 #   heard the same;
-# - Debian 13 with X's client libraries (libx11-6, libx11-xcb1, libxcb1) and no Qt: before those
-#   libraries are there, the portable program's install.sh refuses, naming them; then it installs,
-#   the program shows its window as a plain user and lays out 160 pages in booklets of 16 from the
-#   keyboard, and --uninstall removes it;
-# - Debian 11 (glibc 2.31), the oldest system the portable program is built for, with X's client
-#   libraries: the same install, lay-out and uninstall.
+# - Debian 13 and Debian 11, with no X library and no Qt: the portable program's install.sh
+#   installs it, the program shows its window as a plain user and lays out 160 pages in booklets
+#   of 16 from the keyboard, both lists copied through the clipboard, and --uninstall removes it.
 # The programs run as a plain user in the roots against a virtual X screen outside them. PACKAGE
 # and ARCHIVE default to those build-package.sh and build-portable.sh left. Needs mmdebstrap, the
 # Debian archive over the network, Xvfb, xdotool, xclip, unshare and git; about 9 minutes.
@@ -24,6 +21,8 @@ here=$PWD
 source scripts/common.sh
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
+# shellcheck source=scripts/lay-out.sh
+source scripts/lay-out.sh
 
 user=1000
 home=/home/user
@@ -62,29 +61,9 @@ start() {
     kill "$started" 2>/dev/null || true
     wait "$started" || true
     [ -n "$window" ] || fail "$program showed no window ($(screen_state)): $(cat "$root/stderr")"
-    [ ! -s "$root/stderr" ] || fail "$program wrote to stderr: $(cat "$root/stderr")"
+    [ -z "$(stray_stderr "$root/stderr")" ] \
+        || fail "$program wrote to stderr: $(cat "$root/stderr")"
     echo "$program showed its window, nothing on stderr"
-}
-
-# In WINDOW, focused in its page-count field: 160, booklets of 16 (the fourth size), "Разложить
-# по буклетам"; then each list, copied whole, must begin with the first booklet's lines.
-lay_out() {
-    xdotool windowfocus --sync "$1"
-    xdotool type --delay 100 160
-    xdotool key --delay 150 Tab Down Down Down Down shift+Tab shift+Tab space
-    check_copied "Tab Tab Tab Tab" $'Буклет 1 : \n16,1,14,3,12,5,10,7' "the first side's list"
-    check_copied Tab $'Буклет 1 : \n2,15,4,13,6,11,8,9' "the second side's list"
-    echo "laid out 160 pages in booklets of 16"
-}
-
-# Presses KEYS, then copies the focused list whole; its first two lines must be EXPECTED.
-check_copied() {
-    local copied
-    # shellcheck disable=SC2086 # the keys are words of their own
-    xdotool key --delay 150 $1 ctrl+a ctrl+c
-    sleep 0.5
-    copied=$(xclip -o -selection clipboard | head -n 2)
-    [ "$copied" = "$2" ] || fail "$3 begins with: $copied"
 }
 
 # Runs the Orca test in ROOT as the plain user, against PROGRAM, in a process namespace of its own:
@@ -119,18 +98,6 @@ unpack() {
     chown -R $user:$user "$1$home"
 }
 
-# Runs install.sh in ROOT and expects it to refuse with one line that matches PATTERN.
-refuses() {
-    local root=$1 pattern=$2 status=0
-    as_user "$root" "$home/$name/install.sh" >/dev/null || status=$?
-    [ "$status" -eq 1 ] || fail "install.sh did not refuse (exit $status): $(cat "$root/stderr")"
-    if [ "$(wc -l <"$root/stderr")" -ne 1 ] || ! grep -Eq "$pattern" "$root/stderr"; then
-        fail "install.sh refused with other words: $(cat "$root/stderr")"
-    fi
-    [ ! -e "$root$home/.local" ] || fail "install.sh refused but left $home/.local"
-    echo "install.sh refused: $(cat "$root/stderr")"
-}
-
 # The steps inside mmdebstrap's hooks, which name the root as their argument.
 case "${1:-}" in
 --package-starts)
@@ -144,12 +111,6 @@ case "${1:-}" in
     hear "$2" /usr/bin/zelmora
     build_in "$2"
     hear "$2" /tmp/build/zelmora
-    exit
-    ;;
---refuses-without-x)
-    archive=$3 name=$4
-    unpack "$2"
-    refuses "$2" 'X11 libraries (libX11\.so\.6|libX11-xcb\.so\.1|libxcb\.so\.1|, )+, which'
     exit
     ;;
 --installs-and-lays-out)
@@ -217,12 +178,8 @@ root trixie --include=orca,speech-dispatcher-espeak-ng,speech-dispatcher-audio-p
     --include=cmake,make,g++,qt6-base-dev,libgl-dev,qt6-translations-l10n \
     --customize-hook="$self --package-starts \"\$1\" \"$package\""
 
-step "the portable program on Debian 13 with X but no Qt"
-root trixie --include=libx11-6,libx11-xcb1,libxcb1 \
-    --essential-hook="$self --refuses-without-x \"\$1\" \"$archive\" \"$name\"" \
-    --customize-hook="$self --installs-and-lays-out \"\$1\" \"$name\""
-
-step "the portable program on Debian 11 (glibc 2.31), the oldest it is built for"
-root bullseye --include=libx11-6,libx11-xcb1,libxcb1 \
-    --essential-hook="$self --unpacks \"\$1\" \"$archive\"" \
-    --customize-hook="$self --installs-and-lays-out \"\$1\" \"$name\""
+for suite in trixie bullseye; do
+    step "the portable program on $suite, with no X library and no Qt"
+    root "$suite" --customize-hook="$self --unpacks \"\$1\" \"$archive\"" \
+        --customize-hook="$self --installs-and-lays-out \"\$1\" \"$name\""
+done

@@ -301,6 +301,10 @@ class DebianPackageTest(unittest.TestCase):
         # A program built without Qt (the Windows one) holds of others' work the runtime its link
         # took; its own objects in the build folder are no part of it, and it carries no files.
         tool("dpkg")
+        # The runtime of the Windows program's compiler, as Debian's MinGW-w64 GCC builds it.
+        status = os.path.join(self.root, "var/lib/dpkg/status")
+        with open(status, encoding="utf-8") as text:
+            write(status, text.read().replace("Source: gcc-10", "Source: gcc-mingw-w64"))
         build = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, build)
         link = types.SimpleNamespace(
@@ -314,29 +318,32 @@ class DebianPackageTest(unittest.TestCase):
               "GPL-3.0-or-later WITH GCC-exception-3.1", "linked in: libgcc.a")])
         self.assertEqual(components.carried_files(cache), [])
 
-    def test_build_environment(self):
-        # The root's packages, as debian11-sysroot.sh lists them, name what the program was built
-        # against; the link finds the root through a file it took from there.
-        write(os.path.join(self.root, "etc/debian_version"), "11.11\n")
-        write(os.path.join(self.root, "zelmora-packages"),
-              "libc6-dev 2.31-13+deb11u11 glibc 2.31-13+deb11u11\n"
-              "libgcc-10-dev 10.2.1-6 gcc-10 10.2.1-6\n")
-        link = types.SimpleNamespace(
-            archives=lambda: {f"{self.root}/usr/lib/gcc/x86_64-linux-gnu/10/libgcc.a"},
-            objects={"CMakeFiles/zelmora.dir/main.cpp.o"})
-        cache = {"CMAKE_CACHEFILE_DIR": tempfile.gettempdir()}
-        self.assertEqual(components.build_root(cache, link), self.root)
-        environment = components.build_environment(self.root)
-        self.assertEqual((environment.name, environment.relation, environment.relation_from_part),
-                         ("Debian 11.11 root the program was built against",
-                          "BUILD_DEPENDENCY_OF", True))
-        self.assertEqual([(part.name, part.version, part.purl) for part in environment.parts], [
-            ("libc6-dev", "2.31-13+deb11u11",
-             "pkg:deb/debian/libc6-dev@2.31-13%2Bdeb11u11?distro=debian-11"),
-            ("libgcc-10-dev", "10.2.1-6", "pkg:deb/debian/libgcc-10-dev@10.2.1-6?distro=debian-11"),
-        ])
-        link.archives = lambda: {"/usr/lib/x86_64-linux-gnu/libc_nonshared.a"}
-        self.assertIsNone(components.build_root(cache, link))
+    def test_root_component(self):
+        # The portable program's root notes which source each of its files came from; the link
+        # names files by any path that leads to them.
+        notes = os.path.join(self.root, "zelmora-components")
+        write(os.path.join(notes, "musl"), "musl 1.2.3-1\n")
+        write(os.path.join(notes, "musl.files"), "usr/lib/libc.a\nusr/lib/rcrt1.o\n")
+        write(os.path.join(notes, "libxcb"), "libxcb 1.15-1\n")
+        write(os.path.join(notes, "libxcb.files"), "usr/lib/libxcb.a\n")
+        for file in ("usr/lib/libc.a", "usr/lib/rcrt1.o", "usr/lib/libxcb.a", "usr/lib/stray.a"):
+            write(os.path.join(self.root, file))
+        cases = [
+            ("usr/lib/libc.a", "musl", "1.2.3-1", "1.2.3", "musl"),
+            ("usr/lib/../lib/rcrt1.o", "musl", "1.2.3-1", "1.2.3", "musl"),
+            ("usr/lib/libxcb.a", "libxcb", "1.15-1", "1.15", "libxcb"),
+        ]
+        for path, source, version, upstream, notes_name in cases:
+            with self.subTest(path=path):
+                package, licence = components.root_component(
+                    os.path.realpath(os.path.join(self.root, path)))
+                self.assertEqual((package.source, package.source_version,
+                                  package.upstream_version, licence),
+                                 (source, version, upstream,
+                                  os.path.join(notes, notes_name + ".licence")))
+        with self.assertRaisesRegex(SystemExit, "do not name it"):
+            components.root_component(os.path.join(self.root, "usr/lib/stray.a"))
+        self.assertIsNone(components.root_component(os.path.realpath(tool("dpkg"))))
 
 
 if __name__ == "__main__":

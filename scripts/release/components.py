@@ -4,12 +4,13 @@
 
 The build folder's CMakeCache.txt names the carried face and catalogue and the Qt the program was
 built against, where it has them (the Windows program has neither); dpkg tells which Debian package
-each file came from and its version, from the database of the Debian system the file is in: this
-machine's, or that of the Debian 11 root the portable program is built against. A program that
-links in its runtime (the Windows program, the portable Linux one against its static Qt) also
-leaves its link map (zelmora.map): the archive members and objects the linker took name the
-compiler's runtime libraries in it and the parts of Qt's own third-party code (matched against the
-qt_attribution.json files of the Qt source).
+each file of this machine came from and its version, and the root the portable program is built
+against (scripts/musl-root.sh, scripts/portable-root.sh) which Debian source package each of its
+files was built from or copied out of. A program that links in its runtime (the Windows program,
+the portable Linux one against its static Qt) also leaves its link map (zelmora.map): the archive
+members and objects the linker took name the compiler's runtime libraries in it, the portable
+program's C library and system libraries, and the parts of Qt's own third-party code (matched
+against the qt_attribution.json files of the Qt source).
 """
 
 import functools
@@ -96,8 +97,8 @@ def dpkg_database(root):
 
 
 def debian_root(path):
-    """The Debian system a file is in: the nearest folder above it that holds a dpkg database (the
-    Debian 11 root the portable program is built against), or else this machine's /."""
+    """The Debian system a file is in: the nearest folder above it that holds a dpkg database, or
+    else this machine's /."""
     folder = os.path.dirname(path)
     while folder != "/" and not os.path.isfile(os.path.join(dpkg_database(folder), "status")):
         folder = os.path.dirname(folder)
@@ -129,9 +130,8 @@ def debian_package(name, root="/"):
 
 @functools.lru_cache(maxsize=None)
 def source_uri(source, version):
-    """Where apt fetches the source package's description (.dsc) from, or NOASSERTION. apt knows
-    this machine's release only: a Debian 11 package of the portable program's root has an address
-    where this release has the same source version, and none otherwise."""
+    """Where apt fetches the source package's description (.dsc) from, or NOASSERTION where this
+    machine's release has no such source version."""
     result = subprocess.run(["apt-get", "source", "--print-uris", "--only-source",
                              f"{source}={version}"], capture_output=True, text=True)
     for match in re.finditer(r"^'([^']+\.dsc)'", result.stdout, re.MULTILINE):
@@ -348,18 +348,23 @@ RUNTIME_PARTS = [
      "ZPL-2.1 AND LicenseRef-mingw-w64-runtime"),
     ("gcc-mingw-w64", r".", "GCC runtime libraries (libstdc++, libgcc)",
      "GPL-3.0-or-later WITH GCC-exception-3.1"),
-    # The portable program's, from the Debian 11 root it is built against.
-    ("gcc-10", r".", "GCC runtime libraries (libstdc++, libgcc)",
-     "GPL-3.0-or-later WITH GCC-exception-3.1"),
-    ("glibc", r".", "GNU C Library start-up code", "LGPL-2.1-or-later"),
-    # The X11 libraries the portable program links in, not every desktop having them.
-    ("libxcb", r".", "libxcb's extensions", "X11"),
+    # The portable program's: the compiler's runtime from this machine's LLVM 16, the rest built
+    # into its root from Debian's sources.
+    ("llvm-toolchain-16", r"clang_rt\.", "compiler-rt (builtins and start-up code)",
+     "Apache-2.0 WITH LLVM-exception"),
+    ("llvm-toolchain-16", r"libunwind\.a$", "libunwind", "Apache-2.0 WITH LLVM-exception"),
+    ("llvm-toolchain-16", r"libc\+\+(abi)?\.a$", "libc++ and libc++abi",
+     "Apache-2.0 WITH LLVM-exception"),
+    ("musl", r".", "musl C library", "MIT"),
+    ("libxau", r".", "libXau", "MIT-open-group"),
+    ("libxcb", r".", "libxcb", "X11"),
     ("xcb-util", r".", "xcb-util", "X11"),
     ("xcb-util-image", r".", "xcb-util-image", "X11"),
     ("xcb-util-keysyms", r".", "xcb-util-keysyms", "X11"),
     ("xcb-util-renderutil", r".", "xcb-util-renderutil", "X11"),
     ("xcb-util-wm", r".", "xcb-util-wm (ICCCM)", "X11"),
     ("libxkbcommon", r".", "libxkbcommon", "LicenseRef-libxkbcommon"),
+    ("dbus", r".", "libdbus-1", "(AFL-2.1 OR GPL-2.0-or-later) AND MIT AND TCL"),
 ]
 
 RUNTIME_TEXTS = {
@@ -370,32 +375,45 @@ RUNTIME_TEXTS = {
 }
 
 
-def built_from_source(path):
-    """The Debian source package a library built here from that source came from, which its
-    folder names in the file debian-source ("name version"), and that folder; or None."""
-    folder = os.path.dirname(os.path.dirname(os.path.realpath(path)))
-    try:
-        with open(os.path.join(folder, "debian-source"), encoding="utf-8") as named:
+# Zelmora's own code that portable-root.sh builds into the root (scripts/glibc-entry-points.c).
+OWN_ROOT_LIBRARY = "libglibc-entry-points.a"
+
+
+def root_component(path):
+    """The Debian source package a file of the portable program's root was built from or copied
+    out of, as the root's folder zelmora-components notes it, and its licence file; or None for a
+    file of no such root."""
+    root = os.path.dirname(path)
+    while not os.path.isdir(os.path.join(root, "zelmora-components")):
+        if root == "/":
+            return None
+        root = os.path.dirname(root)
+    notes = os.path.join(root, "zelmora-components")
+    inside = os.path.relpath(path, root) + "\n"
+    for listing in sorted(glob.glob(os.path.join(notes, "*.files"))):
+        with open(listing, encoding="utf-8") as files:
+            if inside not in files:
+                continue
+        name = listing.removesuffix(".files")
+        with open(name, encoding="utf-8") as named:
             source, version = named.read().split()
-    except FileNotFoundError:
-        return None
-    return DebianPackage(source, version, source, version), folder
+        return DebianPackage(source, version, source, version, root), name + ".licence"
+    raise SystemExit(f"sbom: {path} is in {root}, but its zelmora-components do not name it")
 
 
 def runtime(cache, link_map):
     """The compiler's, the system's and the X11 runtime code the link took, grouped as
     RUNTIME_PARTS says."""
     build = os.path.realpath(cache["CMAKE_CACHEFILE_DIR"])
-    # The linker names files relative to the build folder: the program's own objects, and the
-    # links to the system's static archives the portable program's build makes there.
+    # The program's own objects (which the linker names relative to the build folder) and Qt's.
     own = tuple(folder + "/" for folder in (build, qt_prefix(cache)) if folder)
     inputs = sorted(link_map.archives() | link_map.objects)
     groups = {}
     for path in inputs:
         real = os.path.realpath(os.path.join(build, path))
-        if real.startswith(own):
+        if real.startswith(own) or os.path.basename(real) == OWN_ROOT_LIBRARY:
             continue
-        built = built_from_source(real)
+        built = root_component(real)
         package = built[0] if built else package_of(real)
         rule = next((rule for rule in RUNTIME_PARTS
                      if rule[0] == package.source and re.search(rule[1], path)), None)
@@ -408,49 +426,16 @@ def runtime(cache, link_map):
         part = from_debian("Runtime-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"), name,
                            package, rule[3], "LIBRARY")
         if built:
-            part.source_info = (f"built as a static library from Debian's {package.source} "
+            part.source_info = (f"a static library from Debian's {package.source} "
                                 f"{package.version} source package")
-            part.copyright_file = ""
+            part.copyright_file = built[1]
         part.source_info += "; linked in: " + ", ".join(sorted(set(files)))
         part.licence_texts = {ref: RUNTIME_TEXTS[ref] for ref in RUNTIME_TEXTS if ref in rule[3]}
-        if built:
-            with open(os.path.join(built[1], "LICENSE"), encoding="utf-8") as text:
-                part.licence_texts["LicenseRef-" + package.source] = text.read()
+        own_licence = "LicenseRef-" + package.source
+        if built and own_licence in rule[3]:
+            # A licence of the library's own, whose text is its Debian copyright file.
+            with open(built[1], encoding="utf-8") as text:
+                part.licence_texts[own_licence] = text.read()
         part.relation = "STATIC_LINK"
         parts.append(part)
     return parts
-
-
-def build_root(cache, link_map):
-    """The Debian root the program was built against, which lists its packages in the file
-    zelmora-packages (debian11-sysroot.sh makes it), or None where the link took nothing from one."""
-    build = os.path.realpath(cache["CMAKE_CACHEFILE_DIR"])
-    for path in sorted(link_map.archives() | link_map.objects):
-        root = debian_root(os.path.realpath(os.path.join(build, path)))
-        if root != "/" and os.path.isfile(os.path.join(root, "zelmora-packages")):
-            return root
-    return None
-
-
-def build_environment(root):
-    """The root's packages, each with its version, as what the program was built against."""
-    with open(os.path.join(root, "etc/debian_version"), encoding="utf-8") as named:
-        release = named.read().strip()
-    environment = Component(
-        key="BuildRoot", name=f"Debian {release} root the program was built against",
-        version=release, licence="NOASSERTION", supplier="Organization: Debian",
-        homepage="https://www.debian.org/",
-        source_info="made with mmdebstrap from Debian's archive; its packages follow",
-        purpose="OPERATING-SYSTEM", relation="BUILD_DEPENDENCY_OF", relation_from_part=True)
-    major = release.split(".")[0]
-    with open(os.path.join(root, "zelmora-packages"), encoding="utf-8") as listing:
-        for line in listing:
-            name, version, source, source_version = line.split()
-            environment.parts.append(Component(
-                key="BuildRoot-" + re.sub(r"[^A-Za-z0-9.-]+", "-", name), name=name,
-                version=version, licence="NOASSERTION", supplier="Organization: Debian",
-                source_info=f"Debian {major}'s {name} {version}, from the {source} "
-                            f"{source_version} source package",
-                purl=f"pkg:deb/debian/{name}@{version.replace('+', '%2B')}?distro=debian-{major}",
-                purpose="INSTALL"))
-    return environment

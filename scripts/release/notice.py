@@ -63,6 +63,13 @@ def gcc_exception(path):
     return content[start:end + len("requirements of the license of GCC.")]
 
 
+# The portable program's runtime parts from LLVM, and the libraries built into its root.
+LLVM_PARTS = {"compiler-rt (builtins and start-up code)", "libunwind", "libc++ and libc++abi"}
+ROOT_PARTS = {"musl C library", "libXau", "libxcb", "xcb-util", "xcb-util-image",
+              "xcb-util-keysyms", "xcb-util-renderutil", "xcb-util-wm (ICCCM)", "libxkbcommon",
+              "libdbus-1"}
+
+
 def runtime_text(part, gpl):
     """The full licence text of one runtime part, from its Debian package's copyright file; gpl
     says where the GNU GPL's own text is."""
@@ -74,18 +81,15 @@ def runtime_text(part, gpl):
                                  skip=["mingw-w64-libraries/winpthreads/tests"])
     if part.name.startswith("mingw-w64 runtime"):
         return copyright_excerpt(part.copyright_file, ["*", "mingw-w64-crt/"])
-    if part.name.startswith("GNU C Library"):
-        # Debian's glibc copyright file is no machine-readable one; the licence is Debian's copy.
-        with open("/usr/share/common-licenses/LGPL-2.1", encoding="utf-8") as text:
-            return ("Copyright (C) Free Software Foundation, Inc.\nUnder the GNU Lesser General "
-                    "Public License, version 2.1 or any later version:\n\n" + text.read())
-    if part.name.startswith(("libxcb", "xcb-util")):
-        # Debian's copyright files of the X11 libraries are short: the holders and the licence.
+    if part.name in LLVM_PARTS:
+        # Debian's LLVM copyright file names the Apache License; its text is Debian's copy.
+        with open("/usr/share/common-licenses/Apache-2.0", encoding="utf-8") as text:
+            return copyright_excerpt(part.copyright_file, ["*"]) + "\n\n" + text.read()
+    if part.name in ROOT_PARTS:
+        # The Debian copyright file of the source the library was built from, whole: the holders
+        # and the licence.
         with open(part.copyright_file, encoding="utf-8") as text:
             return text.read()
-    if part.name == "libxkbcommon":
-        # Built here from Debian's source, whose own licence file it carries.
-        return part.licence_texts["LicenseRef-libxkbcommon"]
     raise SystemExit(f"notice: no licence text known for {part.name}")
 
 

@@ -140,9 +140,6 @@ def main(arguments):
         qt = components.qt_static(cache, qt_source, components.read_file_list(file_list),
                                   source_version, link_map)
         parts = [qt] + components.runtime(cache, link_map)
-        root = components.build_root(cache, link_map)
-        if root:
-            parts.append(components.build_environment(root))
     elif "Qt6Core_DIR" in cache:
         parts = [components.qt_shared(cache)]
     else:

@@ -7,19 +7,15 @@
 # It notes each file it adds and each folder it has to create in ~/.local/share/zelmora/installed,
 # and keeps a copy of itself beside that list; "install.sh --uninstall" (this one or that copy)
 # removes exactly those files, and those folders where they are empty again, and nothing else.
-# Installing again replaces the earlier installation. Before it installs, it checks that the
-# system can run the program: its C library is new enough and it has the X11 libraries the program
-# loads; where not, it says so in one sentence and installs nothing.
+# Installing again replaces the earlier installation. The program needs no library of the system's
+# (it carries its own C library), only a 64-bit x86 processor: on another, install.sh says so in
+# one sentence and installs nothing.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=$HOME/.local
 record=share/zelmora/installed
 added=
-# The newest C library version the program's symbols ask for; the build writes it in.
-needed_glibc=@GLIBC_VERSION@
-# The loader the program names, which is where x86-64 systems with the GNU C library keep it.
-loader=/lib64/ld-linux-x86-64.so.2
 
 say() { printf 'zelmora: %s\n' "$*" >&2; }
 
@@ -76,36 +72,12 @@ desktop_entry() {
         { print }'
 }
 
-# True if the version A (major.minor) is older than B.
-older() {
-    awk -v a="$1" -v b="$2" 'BEGIN {
-        split(a, x, "."); split(b, y, ".")
-        exit !(x[1] < y[1] || (x[1] == y[1] && x[2] < y[2])) }'
-}
-
 # Refuses, in one sentence, where the program cannot run here.
 check_system() {
-    glibc=$(getconf GNU_LIBC_VERSION 2>/dev/null | sed -n 's/^glibc //p')
-    if [ -z "$glibc" ] || [ ! -x "$loader" ]; then
-        say "Zelmora needs the GNU C library $needed_glibc or later for x86-64, which this" \
-            "system lacks: use a system that has it (Debian 11, Ubuntu 20.04, RHEL 9 or later);" \
-            "nothing was installed"
-        exit 1
-    fi
-    if older "$glibc" "$needed_glibc"; then
-        say "Zelmora needs the GNU C library $needed_glibc or later, and this system has" \
-            "$glibc: use a newer system (Debian 11, Ubuntu 20.04, RHEL 9 or later); nothing was" \
-            "installed"
-        exit 1
-    fi
-    # The loader lists the libraries it would load, and those it cannot find (its --list stops at
-    # the first of these).
-    missing=$(LD_TRACE_LOADED_OBJECTS=1 "$loader" "$here/bin/zelmora" 2>/dev/null \
-        | awk '$2 == "=>" && $3 == "not" { printf "%s%s", sep, $1; sep = ", " }')
-    if [ -n "$missing" ]; then
-        say "Zelmora needs the X11 libraries $missing, which this system lacks: install them" \
-            "(on Debian and Ubuntu the packages libx11-6, libx11-xcb1 and libxcb1) and run" \
-            "install.sh again; nothing was installed"
+    machine=$(uname -m)
+    if [ "$machine" != x86_64 ]; then
+        say "Zelmora is built for 64-bit x86 processors (x86_64) and this system is $machine:" \
+            "it cannot run here; nothing was installed"
         exit 1
     fi
 }
